@@ -1,0 +1,21 @@
+#pragma once
+// File access for paths written in the Windows form ("%sStyles\Textures\a.png").
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+namespace platform {
+
+// The path with every '\' turned into '/' on POSIX (unchanged on Windows).
+std::string nativePath(const char* path);
+
+// fopen on the native form of `path`. Returns null on failure or a null path.
+std::FILE* openFile(const char* path, const char* mode);
+
+// snprintf into a fixed buffer that reports whether the whole result fitted.
+// On false the buffer holds an empty string, so a truncated path is never used.
+bool formatPath(char* buffer, std::size_t size, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+
+}  // namespace platform
