@@ -1,0 +1,20 @@
+#include "platform/win32/command_line.h"
+
+#include <cstring>
+
+namespace platform::win32 {
+
+std::string commandLineTail(int argc, const char* const* argv) {
+  std::string line;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) line += ' ';
+    const char* argument = argv[i];
+    bool quote = std::strpbrk(argument, " \t") != nullptr;
+    if (quote) line += '"';
+    line += argument;
+    if (quote) line += '"';
+  }
+  return line;
+}
+
+}  // namespace platform::win32
