@@ -1,0 +1,47 @@
+#pragma once
+// The engine's own choices for every place of the style table: the values and
+// functions a style starts from before it puts its own in. A style writes
+//
+//   constexpr engine::StyleFunctions kFunctions = [] {
+//     engine::StyleFunctions f = engine::engineFunctions();
+//     f.rebuild = rs6::rebuild;
+//     return f;
+//   }();
+//
+// Places whose pieces are not built yet hold null: they draw nothing.
+
+#include "engine/style_table.h"
+#include "engine/track_object.h"
+
+namespace engine {
+
+constexpr StyleValues engineValues() {
+  StyleValues v{};
+  v.railOffset = 2.0f;
+  v.railRadius = 0.25f;
+  v.walkway = WalkwayProfile{4.0f, 7.0f, 1.5f, 0.5f, 0.75f, 5.75f, 7.125f, 1.0f};
+  v.tunnel = TunnelValues{9.0f, 2.0f, 7.0f, -4.0f, 12.0f};
+  v.stairs = StairValues{-6.875f, 7.125f, 0.375f, 0.75f};
+  v.chainStripHeight = 0.45f;
+  v.liftTrough[0] = 0.25f;
+  v.liftTrough[1] = 0.0f;
+  v.liftTrough[2] = 0.5f;
+  v.liftTrough[3] = -0.5f;
+  v.railShadowOffset = 1.5f;
+  v.spineShadowRadius = 0.6f;
+  v.spineShadowDrop = 0.5f;
+  v.roadWheel = WheelOffset{2.0f, 0.66f, 0.5f};
+  v.upstopWheel = WheelOffset{2.0f, -0.48f, 0.4f};
+  v.guideWheel = WheelOffset{2.626f, 0.0f, 0.4f};
+  v.wheelAssemblyHigh = ZR_MODEL_PATH("rs1wheelassembly1");
+  v.wheelAssemblyLow = ZR_MODEL_PATH("rs1wam");
+  return v;
+}
+
+constexpr StyleFunctions engineFunctions() {
+  StyleFunctions f{};
+  f.createTrack = newTrackObject;
+  return f;
+}
+
+}  // namespace engine

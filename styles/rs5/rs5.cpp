@@ -1,0 +1,112 @@
+// rs5: the engine whole, with its own style values and files.
+
+#include "engine/engine_style.h"
+#include "engine/style_table.h"
+
+namespace rs5 {
+
+using engine::ModelEntry;
+using engine::ModelRole;
+using engine::TextureEntry;
+using engine::TextureRole;
+using engine::supportConnectorRole;
+
+constexpr TextureEntry kTextures[] = {
+    {ZR_TEXTURE_PATH("flatwalkway.png"), TextureRole::FlatWalkway},
+    {ZR_TEXTURE_PATH("stepwalkway.png"), TextureRole::StepWalkway},
+    {ZR_TEXTURE_PATH("nrailing3.png"), TextureRole::Railing},
+    {ZR_TEXTURE_PATH("zrrb.png"), TextureRole::LiftTrough},
+    {ZR_TEXTURE_PATH("zrchain.png"), TextureRole::Chain},
+};
+
+constexpr ModelEntry kModels[] = {
+    {ZR_MODEL_PATH("rs5cp"), ModelRole::PlateConnector},
+    {ZR_MODEL_PATH("rs1c0s0"), supportConnectorRole(0, 0)},
+    {ZR_MODEL_PATH("rs1c0s1"), supportConnectorRole(0, 1)},
+    {ZR_MODEL_PATH("rs1c0s2"), supportConnectorRole(0, 2)},
+    {ZR_MODEL_PATH("rs1c0s3"), supportConnectorRole(0, 3)},
+    {ZR_MODEL_PATH("rs1c1s0"), supportConnectorRole(1, 0)},
+    {ZR_MODEL_PATH("rs1c1s1"), supportConnectorRole(1, 1)},
+    {ZR_MODEL_PATH("rs1c1s2"), supportConnectorRole(1, 2)},
+    {ZR_MODEL_PATH("rs1c1s3"), supportConnectorRole(1, 3)},
+    {ZR_MODEL_PATH("rs1c2s0"), supportConnectorRole(2, 0)},
+    {ZR_MODEL_PATH("rs1c2s1"), supportConnectorRole(2, 1)},
+    {ZR_MODEL_PATH("rs1c2s2"), supportConnectorRole(2, 2)},
+    {ZR_MODEL_PATH("rs1c2s3"), supportConnectorRole(2, 3)},
+    {ZR_MODEL_PATH("rs1c3s0"), supportConnectorRole(3, 0)},
+    {ZR_MODEL_PATH("rs1c3s1"), supportConnectorRole(3, 1)},
+    {ZR_MODEL_PATH("rs1c3s2"), supportConnectorRole(3, 2)},
+    {ZR_MODEL_PATH("rs1c3s3"), supportConnectorRole(3, 3)},
+    {ZR_MODEL_PATH("rs1c4s0"), supportConnectorRole(4, 0)},
+    {ZR_MODEL_PATH("rs1c4s1"), supportConnectorRole(4, 1)},
+    {ZR_MODEL_PATH("rs1c4s2"), supportConnectorRole(4, 2)},
+    {ZR_MODEL_PATH("rs1c4s3"), supportConnectorRole(4, 3)},
+    {ZR_MODEL_PATH("rs5ct1"), ModelRole::StructureHighNormal},
+    {ZR_MODEL_PATH("rs5ct2"), ModelRole::StructureHighTri},
+    {ZR_MODEL_PATH("rs5ct3"), ModelRole::StructureHighQuad},
+    {ZR_MODEL_PATH("rs5ct1a"), ModelRole::StructureLowNormal},
+    {ZR_MODEL_PATH("rs5ct2a"), ModelRole::StructureLowTri},
+    {ZR_MODEL_PATH("rs5ct3a"), ModelRole::StructureLowQuad},
+    {ZR_MODEL_PATH("rs3plate"), ModelRole::Unused},
+    {ZR_MODEL_PATH("rs1ctf"), ModelRole::RollingFrame},
+    {ZR_MODEL_PATH("rs1lhc1"), ModelRole::Unused},
+    {ZR_MODEL_PATH("rs1lhc2"), ModelRole::Unused},
+    {ZR_MODEL_PATH("rs5brkl"), ModelRole::BrakeLow},
+    {ZR_MODEL_PATH("rs5brkm"), ModelRole::BrakeMedium},
+    {ZR_MODEL_PATH("rs5brkh"), ModelRole::BrakeHigh},
+    {ZR_MODEL_PATH("rs1sbh"), ModelRole::WalkwayBracketBothHigh},
+    {ZR_MODEL_PATH("rs1sbh"), ModelRole::WalkwayBracketBoth},
+    {ZR_MODEL_PATH("rs1sbhl"), ModelRole::WalkwayBracketPlusXHigh},
+    {ZR_MODEL_PATH("rs1sbhl"), ModelRole::WalkwayBracketPlusX},
+    {ZR_MODEL_PATH("rs1sbhr"), ModelRole::WalkwayBracketMinusXHigh},
+    {ZR_MODEL_PATH("rs1sbhr"), ModelRole::WalkwayBracketMinusX},
+    {ZR_MODEL_PATH("rs4wh"), ModelRole::Unused},
+    {ZR_MODEL_PATH("rs4wm"), ModelRole::DriveWheelMedium},
+    {ZR_MODEL_PATH("rs4wl"), ModelRole::DriveWheelLow},
+    {ZR_MODEL_PATH("rs4wb"), ModelRole::DriveWheelBase},
+    {ZR_MODEL_PATH("rs1lthw"), ModelRole::Unused},
+    {ZR_MODEL_PATH("rs3lmh"), ModelRole::LiftMotorStart},
+    {ZR_MODEL_PATH("rs3lmh"), ModelRole::LiftMotorEnd},
+    {ZR_MODEL_PATH("rs5liml"), ModelRole::LinearMotorLow},
+    {ZR_MODEL_PATH("rs5limm"), ModelRole::LinearMotorMedium},
+    {ZR_MODEL_PATH("rs5limh"), ModelRole::LinearMotorHigh},
+    {ZR_MODEL_PATH("rs4wl"), ModelRole::LiftWheelLow},
+    {ZR_MODEL_PATH("rs4wm"), ModelRole::LiftWheelMedium},
+    {ZR_MODEL_PATH("rs4wb"), ModelRole::LiftWheelBase},
+    {ZR_MODEL_PATH("rs1lthw"), ModelRole::PairTyre},
+    {ZR_MODEL_PATH("rs1roadwheel"), ModelRole::RoadWheel},
+    {ZR_MODEL_PATH("rs1guidewheel"), ModelRole::GuideWheel},
+    {ZR_MODEL_PATH("rs1upstopwheel"), ModelRole::UpstopWheel},
+    {ZR_MODEL_PATH("testtube"), ModelRole::Unused},
+};
+
+constexpr engine::StyleTable kStyle = {
+    "rs5",
+    {
+        3,
+        {"Normal", "Tri", "Quad", nullptr},
+        {{0.46875f, 0, 0}, {0.46875f, 0, 0}, {0.46875f, 0, 0}, {0.46875f, 0, 0}, {0, 0, 0.4f}, {0, 0, 0.4f}},
+        {1, 1, 1},
+        "rs5",
+        {{0, 0, 0.4f},
+         {0.5859375f, 0.5859375f, 0},
+         {0.5859375f, 0.5859375f, 0},
+         {0, 0, 0.4f},
+         {0.5859375f, 0.5859375f, 0},
+         {0, 0, 0.4f},
+         {0.234375f, 0.234375f, 0.234375f}},
+        5.0f,
+        0.0f,
+        0.00115,
+    },
+    {kTextures, sizeof kTextures / sizeof kTextures[0]},
+    {kModels, sizeof kModels / sizeof kModels[0]},
+    engine::engineValues(),
+    engine::engineFunctions(),
+};
+
+static_assert(sizeof kModels / sizeof kModels[0] == 58, "rs5 loads 58 models");
+
+}  // namespace rs5
+
+const engine::StyleTable& engine::pluginStyle() { return rs5::kStyle; }

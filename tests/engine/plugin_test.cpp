@@ -1,0 +1,262 @@
+// The engine's exports over a style table of the test's own: which calls reach
+// the style's functions, and what a track object owns and releases.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/engine_style.h"
+#include "engine/exports.h"
+#include "engine/plugin.h"
+#include "engine/style_table.h"
+#include "engine/track_object.h"
+#include "gl_lists_stub.h"
+
+namespace {
+
+using namespace engine;
+
+// Every call that reaches the style, as "name:segment" or "name".
+std::vector<std::string> gCalls;
+
+void record(const char* name) { gCalls.push_back(name); }
+
+StyleFunctions recordingFunctions() {
+  StyleFunctions f = engineFunctions();
+  f.rebuild = [](TrackObject&) { record("rebuild"); };
+  f.render = [](TrackObject&) { record("render"); };
+  f.renderTrack = [](TrackObject&, int segment, float) {
+    gCalls.push_back("renderTrack:" + std::to_string(segment));
+  };
+  f.renderStation = [](TrackObject&, float) { record("renderStation"); };
+  f.renderExtra = [](TrackObject&) { record("renderExtra"); };
+  f.renderWheels = [](TrackObject&, const CarRecord&) { record("renderWheels"); };
+  f.changeColors = [](TrackObject&) { record("changeColors"); };
+  f.rebuildShadows = [](TrackObject&) { record("rebuildShadows"); };
+  f.drawSupport = [](TrackObject&, const SupportRecord&) { record("drawSupport"); };
+  f.placeSupport = [](TrackObject&, SupportRecord&) -> std::int32_t {
+    record("placeSupport");
+    return 0;
+  };
+  return f;
+}
+
+const StyleTable kTestStyle = {
+    "rs5",
+    {1,
+     {"Short", nullptr, nullptr, nullptr},
+     {},
+     {0, 1, 0},
+     "test",
+     {},
+     1.0f,
+     2.0f,
+     3.0},
+    {nullptr, 0},
+    {nullptr, 0},
+    engineValues(),
+    recordingFunctions(),
+};
+
+class EnginePlugin : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gCalls.clear();
+    gltest::resetLists();
+    ride_ = std::make_unique<RideRecord>();
+    trackRecord_ = std::make_unique<TrackRecord>();
+    ride_->track = trackRecord_.get();
+    context_ = std::make_unique<HostContext>();
+  }
+  void TearDown() override { dShutDown(); }
+
+  // Every per-track export once, with valid arguments.
+  void callEveryTrackExport(TrackObject* track) {
+    CarRecord car{};
+    SupportRecord support{};
+    dRebuild(track);
+    dRender(track);
+    dRenderTrack(track, 4, 1.0f);
+    dRenderStation(track, 1.0f);
+    dRenderExtra(track);
+    dRenderWheels(track, &car);
+    dChangeColors(track);
+    dRebuildShadows(track, 0);
+    dRenderSupport(track, &support);
+    dAddSupport(track, &support);
+  }
+
+  std::unique_ptr<RideRecord> ride_;
+  std::unique_ptr<TrackRecord> trackRecord_;
+  std::unique_ptr<HostContext> context_;
+};
+
+TEST_F(EnginePlugin, LiveTrackAfterUpdateReachesEveryStyleBody) {
+  dInit();
+  dUpdate(context_.get());
+  callEveryTrackExport(dNewTrack(ride_.get()));
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"rebuild", "render", "renderTrack:4", "renderStation", "renderExtra",
+                                              "renderWheels", "changeColors", "rebuildShadows", "drawSupport",
+                                              "placeSupport"}));
+}
+
+TEST_F(EnginePlugin, BeforeUpdateOnlySupportPlacementRuns) {
+  dInit();
+  callEveryTrackExport(dNewTrack(ride_.get()));
+  EXPECT_EQ(gCalls, std::vector<std::string>{"placeSupport"});
+  EXPECT_EQ(hostContext(), nullptr);
+}
+
+TEST_F(EnginePlugin, DeadOrForeignTracksReachNothing) {
+  dInit();
+  dUpdate(context_.get());
+  TrackObject* track = dNewTrack(ride_.get());
+  dDeleteTrack(track);
+  callEveryTrackExport(track);
+  callEveryTrackExport(nullptr);
+  TrackObject* foreign = reinterpret_cast<TrackObject*>(context_.get());
+  callEveryTrackExport(foreign);
+  EXPECT_TRUE(gCalls.empty());
+}
+
+TEST_F(EnginePlugin, OutOfRangeIndicesReachNothing) {
+  dInit();
+  dUpdate(context_.get());
+  TrackObject* track = dNewTrack(ride_.get());
+  for (int segment : {-1, 500, 1 << 30}) dRenderTrack(track, segment, 1.0f);
+  struct Case {
+    int segment, train, car;
+  };
+  for (Case c : {Case{0, 10, 0}, Case{0, -1, 0}, Case{0, 0, 20}, Case{0, 0, -1}, Case{500, 0, 0}, Case{-1, 0, 0}}) {
+    CarRecord car{};
+    car.segment = c.segment;
+    car.train = c.train;
+    car.car = c.car;
+    dRenderWheels(track, &car);
+  }
+  EXPECT_TRUE(gCalls.empty());
+  dRenderTrack(track, 499, 1.0f);
+  CarRecord last{};
+  last.segment = 499;
+  last.train = 9;
+  last.car = 19;
+  dRenderWheels(track, &last);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"renderTrack:499", "renderWheels"}));
+}
+
+TEST_F(EnginePlugin, LatestContextIsKept) {
+  HostContext second{};
+  dUpdate(context_.get());
+  dUpdate(&second);
+  EXPECT_EQ(hostContext(), &second);
+  dUpdate(nullptr);
+  EXPECT_EQ(hostContext(), &second);
+}
+
+TEST_F(EnginePlugin, TextTooLongForItsSlotIsLeftEmpty) {
+  StyleInfoValues values = kTestStyle.info;
+  std::string longName(256, 'n');
+  std::string longFolder(249, 'f');  // "f...f\train" just fits, "f...f\advmotor" not
+  values.optionNames[1] = longName.c_str();
+  values.resourceFolder = longFolder.c_str();
+  StyleInfo info;
+  std::memset(&info, 0xAB, sizeof info);
+  fillStyleInfo(info, values);
+  EXPECT_STREQ(info.optionNames[0], values.optionNames[0]);
+  EXPECT_STREQ(info.optionNames[1], "");
+  EXPECT_EQ(std::string(info.resourceNames[0]), longFolder + "\\train");
+  EXPECT_STREQ(info.resourceNames[4], "");
+  for (char c : info.resourceNames[4]) ASSERT_EQ(c, 0);
+}
+
+// --- Track object -------------------------------------------------------------
+
+TEST(TrackObjectTest, SetUpGivesEveryFieldItsStartValue) {
+  RideRecord ride{};
+  auto track = std::unique_ptr<TrackObject>(newTrackObject());
+  track->modelPhase = 5;
+  track->highLists[7] = 12;
+  track->shadowFlag = 1;
+  track->setUpTrack(&ride);
+  EXPECT_EQ(track->ride, &ride);
+  EXPECT_EQ(track->modelPhase, 0);
+  EXPECT_EQ(track->shadowFlag, 0);
+  for (int s = 0; s < kMaxSegments; ++s) {
+    ASSERT_EQ(track->highLists[s], kNoList);
+    ASSERT_EQ(track->mediumLists[s], kNoList);
+    ASSERT_EQ(track->lowLists[s], kNoList);
+    ASSERT_EQ(track->chainLists[s], kNoList);
+    ASSERT_EQ(track->tyreMatrices[s], nullptr);
+  }
+  for (ListName name : track->specialLists) EXPECT_EQ(name, kNoList);
+  EXPECT_EQ(track->extraList, kNoList);
+}
+
+TEST(TrackObjectTest, CleanUpDeletesEveryListItHoldsAcrossAllSegments) {
+  gltest::resetLists();
+  RideRecord ride{};
+  TrackObject* track = newTrackObject();
+  track->setUpTrack(&ride);
+  GLuint first = gltest::generateLists(6);
+  track->specialLists[kRollingSectionFirst] = first;
+  track->extraList = first + 1;
+  track->highLists[1] = first + 2;
+  track->mediumLists[1] = first + 3;
+  track->chainLists[499] = first + 4;  // beyond any segment count the ride has now
+  track->lowLists[250] = 9999;         // a name that is no list any more
+  track->tyreMatrices[3] = static_cast<Matrix4*>(std::malloc(2 * sizeof(Matrix4)));
+  track->tyrePairCounts[3] = 1;
+  delete track;
+  EXPECT_EQ(gltest::deletedLists(), (std::vector<GLuint>{first, first + 1, first + 2, first + 3, first + 4}));
+}
+
+TEST(TrackObjectTest, CleanUpOfAFreshTrackAsksOpenGlNothing) {
+  gltest::resetLists();
+  RideRecord ride{};
+  TrackObject track;
+  track.setUpTrack(&ride);
+  track.cleanUpTrack();
+  EXPECT_EQ(gltest::isListCalls(), 0);
+  EXPECT_TRUE(gltest::deletedLists().empty());
+}
+
+TEST(TrackObjectTest, SegmentViewsAreRangeChecked) {
+  TrackObject track;
+  EXPECT_EQ(track.segmentCount(), 0);
+  EXPECT_EQ(track.segment(1), nullptr);
+  RideRecord ride{};
+  auto record = std::make_unique<TrackRecord>();
+  ride.track = record.get();
+  track.setUpTrack(&ride);
+  for (auto [stored, seen] : {std::pair{-3, 0}, std::pair{0, 0}, std::pair{42, 42}, std::pair{500, 500},
+                              std::pair{501, 500}, std::pair{1 << 30, 500}}) {
+    record->segmentCount = stored;
+    EXPECT_EQ(track.segmentCount(), seen) << stored;
+  }
+  EXPECT_EQ(track.segment(499), &record->segments[499]);
+  EXPECT_EQ(track.segment(500), nullptr);
+  EXPECT_EQ(track.segment(-1), nullptr);
+}
+
+TEST(StyleTableTest, ModelRolesFindTheirFirstEntry) {
+  const ModelEntry entries[] = {
+      {ZR_MODEL_PATH("a"), ModelRole::Unused},
+      {ZR_MODEL_PATH("b"), ModelRole::LiftMotorStart},
+      {ZR_MODEL_PATH("b"), ModelRole::LiftMotorEnd},
+      {ZR_MODEL_PATH("c"), supportConnectorRole(4, 3)},
+  };
+  ResourceList<ModelEntry> models{entries, 4};
+  EXPECT_EQ(modelIndexForRole(models, ModelRole::LiftMotorStart), 1);
+  EXPECT_EQ(modelIndexForRole(models, ModelRole::LiftMotorEnd), 2);
+  EXPECT_EQ(modelIndexForRole(models, ModelRole::SupportConnectorLast), 3);
+  EXPECT_EQ(modelIndexForRole(models, ModelRole::BrakeHigh), -1);
+  EXPECT_STREQ(entries[0].pathFormat, "%sStyles\\Models\\a.kzm");
+}
+
+}  // namespace
+
+const engine::StyleTable& engine::pluginStyle() { return kTestStyle; }
