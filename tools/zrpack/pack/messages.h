@@ -1,0 +1,38 @@
+#pragma once
+// The texts the pack tool shows around packing and unpacking: message-box titles,
+// the file dialogs' texts and the messages for each result.
+
+#include <string>
+
+#include "tools/zrpack/pack/packer.h"
+#include "tools/zrpack/pack/unpacker.h"
+
+namespace zrpack {
+
+// Message-box titles: information, and questions.
+constexpr char kPackerTitle[] = "ZR Packer";
+constexpr char kPackagerTitle[] = "ZR Packager";
+
+// The save and open dialogs of a pack.
+constexpr char kSavePackTitle[] = "Save Add-On Pack As";
+constexpr char kOpenPackTitle[] = "Open Pack";
+constexpr char kPackFilterName[] = "ZR Add-On Packs";
+constexpr char kPackFilterPattern[] = "*.zrpack";
+constexpr char kPackExtension[] = "zrpack";
+constexpr char kPacksFolder[] = "Packs\\";  // under the base folder
+constexpr int kPackFileNameBufferSize = 260;
+
+constexpr char kUnpackQuestionFormat[] = "Are you sure you want to unpack %s?";
+constexpr char kUnpackedText[] = "The Package has been unpacked.";
+
+// "Are you sure you want to unpack NAME?" with the pack's file name.
+std::string unpackQuestion(const std::string& packName);
+
+// The message for an unpack's result: kUnpackedText when every entry was written.
+std::string unpackMessage(const UnpackResult& result);
+
+// The message for a pack's result; empty when the pack was written, as packing
+// shows no message of its own.
+std::string packMessage(const PackResult& result, const std::string& packPath);
+
+}  // namespace zrpack

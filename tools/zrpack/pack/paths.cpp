@@ -1,0 +1,119 @@
+#include "tools/zrpack/pack/paths.h"
+
+#include <cctype>
+
+namespace zrpack {
+namespace {
+
+constexpr ItemKindInfo kItemKinds[kItemKindCount] = {
+    {"zrtree", "V2D"},      {"kzm", "Objects"},     {"zrtheme", "Themes"},
+    {"zrstation", "Stations"}, {"zrtrain", "Trains"}, {"zrshed", "Sheds"},
+    {"zrtnl", "Tunnels"},   {"ogg", "Music"},       {"wav", "Ann"},
+    {"png", "Logos"},
+};
+
+bool isSeparator(char c) { return c == '\\' || c == '/'; }
+
+// The index of the last `wanted` character at position 1 or later, as the tool's
+// backward searches stop at the second character.
+template <typename Match>
+std::size_t findLastFromSecond(const std::string& text, Match match) {
+  for (std::size_t i = text.size(); i-- > 1;) {
+    if (match(text[i])) return i;
+  }
+  return std::string::npos;
+}
+
+}  // namespace
+
+const ItemKindInfo& itemKindInfo(int kind) { return kItemKinds[kind]; }
+
+std::optional<std::string> findBaseFolder(std::string_view ownPath) {
+  if (ownPath.size() >= kOwnPathBufferSize) return std::nullopt;
+  std::size_t cut = 0;
+  for (std::size_t i = ownPath.size(); i-- > 0;) {
+    if (isSeparator(ownPath[i])) {
+      cut = i + 1;
+      break;
+    }
+  }
+  if (cut > kMaxPathLength) return std::nullopt;
+  return std::string(ownPath.substr(0, cut));
+}
+
+int itemKindOf(std::string& currentItem) {
+  std::size_t dot = findLastFromSecond(currentItem, [](char c) { return c == '.'; });
+  if (dot == std::string::npos) return kNoItemKind;
+  std::string extension = currentItem.substr(dot + 1);
+  currentItem.resize(dot);
+  for (int kind = 0; kind < kItemKindCount; ++kind) {
+    if (equalsIgnoringCase(extension, kItemKinds[kind].extension)) return kind;
+  }
+  return kNoItemKind;
+}
+
+void fileNameOf(std::string& path, std::string& out) {
+  std::size_t separator = findLastFromSecond(path, isSeparator);
+  if (separator == std::string::npos) {
+    out.clear();
+    return;
+  }
+  out = path.substr(separator + 1);
+  path.resize(separator);
+}
+
+void stripExtension(std::string& name) {
+  std::size_t dot = findLastFromSecond(name, [](char c) { return c == '.'; });
+  name.resize(dot == std::string::npos ? 0 : dot);
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool climbsOut(std::string_view relativePath) {
+  if (!relativePath.empty() && isSeparator(relativePath[0])) return true;
+  if (relativePath.find(':') != std::string_view::npos) return true;
+  std::size_t start = 0;
+  while (start <= relativePath.size()) {
+    std::size_t end = start;
+    while (end < relativePath.size() && !isSeparator(relativePath[end])) ++end;
+    if (relativePath.substr(start, end - start) == "..") return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+std::string joinRelative(std::string_view folder, std::string_view name) {
+  std::string path(folder);
+  path += '\\';
+  path += name;
+  return path;
+}
+
+std::optional<std::string> fullPathOf(const std::string& baseFolder, std::string_view relative) {
+  if (baseFolder.size() + relative.size() > kMaxPathLength) return std::nullopt;
+  return baseFolder + std::string(relative);
+}
+
+std::string insertSubfolder(std::string_view path, std::string_view subfolder) {
+  std::size_t separator = path.find('\\');
+  if (separator == std::string_view::npos) return std::string(path);
+  std::string stored(path.substr(0, separator + 1));
+  stored += subfolder;
+  stored += path.substr(separator);
+  return stored;
+}
+
+bool isValidSubfolder(std::string_view subfolder) {
+  return subfolder.size() <= kMaxPathLength && !climbsOut(subfolder);
+}
+
+}  // namespace zrpack
