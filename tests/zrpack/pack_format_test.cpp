@@ -61,13 +61,13 @@ struct Streams {
     std::fclose(output);
   }
   void fill(const Bytes& bytes) {
-    std::fwrite(bytes.data(), 1, bytes.size(), input);
+    writeExactly(input, bytes.data(), bytes.size());
     std::rewind(input);
   }
   Bytes written() {
     Bytes out(static_cast<std::size_t>(std::ftell(output)));
     std::rewind(output);
-    std::fread(out.data(), 1, out.size(), output);
+    readExactly(output, out.data(), out.size());
     return out;
   }
 };
