@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::uint32_t kFormatWord = 10;    // header offset 4
 constexpr std::uint32_t kFormatWord2 = 1;    // header offset 12
-constexpr std::size_t kNameOffset = 24;
 constexpr std::size_t kSubfolderOffset = 280;
 constexpr std::size_t kEntryPathOffset = 8;
 
@@ -29,7 +28,7 @@ bool encodePackHeader(const PackHeader& header, unsigned char* out) {
   writeU32(out + 8, header.entryCount);
   writeU32(out + 12, kFormatWord2);
   writeU32(out + 16, header.streamSize);
-  // The name at 24 is written empty: its field stays zero.
+  // The name at offset 24 is written empty: its field stays zero.
   return writeTextField(out + kSubfolderOffset, kTextFieldSize, header.subfolder);
 }
 
