@@ -11,6 +11,7 @@
 // Places whose pieces are not built yet hold null: they draw nothing.
 
 #include "engine/style_table.h"
+#include "engine/support_dispatch.h"
 #include "engine/track_object.h"
 
 namespace engine {
@@ -41,6 +42,8 @@ constexpr StyleValues engineValues() {
 constexpr StyleFunctions engineFunctions() {
   StyleFunctions f{};
   f.createTrack = newTrackObject;
+  f.drawSupport = drawSupport;
+  f.placeSupport = placeSupport;
   return f;
 }
 

@@ -3,6 +3,10 @@
 #include <cstring>
 #include <new>
 
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
 #include "engine/exports.h"
 #include "engine/style_resources.h"
 #include "engine/style_table.h"
@@ -148,3 +152,9 @@ ZR_EXPORT(std::int32_t) dAddSupport(ZrTrack track, SupportRecord* support) {
   if (TrackObject* live = liveTrack(track)) invoke(styleFunctions().placeSupport, *live, *support);
   return 0;
 }
+
+#if defined(_WIN32)
+// Process and thread notifications: the global objects are built and torn down
+// by the module's static initialisation and clean-up, so there is nothing to do.
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
+#endif

@@ -34,11 +34,12 @@ class TrackObject;
 
 // What a global texture is for. Declared in the order dShutDown releases them.
 enum class TextureRole : std::uint8_t {
-  FlatWalkway,   // flat walkway deck
+  FlatWalkway,   // flat walkway deck (the plank walkway of the wooden styles)
   Railing,       // railing strip
   LiftTrough,    // lift chain mechanism
   Chain,         // chain strip of the chain list
   StepWalkway,   // stepped walkway deck and spiral stairs
+  WoodRail,      // rs12's tinted wood: loaded by its rebuild and changeColors, not by dUpdate
   Count,
 };
 
@@ -298,7 +299,8 @@ struct StyleFunctions {
   SegmentStep drawSpiralStairsRightHigh;
   SegmentStep drawSpiralStairsLeftHigh;
 
-  // Supports by support type, reached through drawSupport / placeSupport.
+  // Supports by support type, reached through drawSupport / placeSupport. A
+  // support set of five functions serves types 4 and 5 with its type-4 pair.
   SupportDrawer drawSupportType[kSupportTypeCount];
   SupportPlacer placeSupportType[kSupportTypeCount];
 

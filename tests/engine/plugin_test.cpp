@@ -13,6 +13,7 @@
 #include "engine/exports.h"
 #include "engine/plugin.h"
 #include "engine/style_table.h"
+#include "engine/support_dispatch.h"
 #include "engine/track_object.h"
 #include "gl_lists_stub.h"
 
@@ -45,7 +46,8 @@ StyleFunctions recordingFunctions() {
   return f;
 }
 
-const StyleTable kTestStyle = {
+// Not const: the support dispatch test puts other functions in.
+StyleTable gTestStyle = {
     "rs5",
     {1,
      {"Short", nullptr, nullptr, nullptr},
@@ -158,7 +160,7 @@ TEST_F(EnginePlugin, LatestContextIsKept) {
 }
 
 TEST_F(EnginePlugin, TextTooLongForItsSlotIsLeftEmpty) {
-  StyleInfoValues values = kTestStyle.info;
+  StyleInfoValues values = gTestStyle.info;
   std::string longName(256, 'n');
   std::string longFolder(249, 'f');  // "f...f\train" just fits, "f...f\advmotor" not
   values.optionNames[1] = longName.c_str();
@@ -242,6 +244,79 @@ TEST(TrackObjectTest, SegmentViewsAreRangeChecked) {
   EXPECT_EQ(track.segment(-1), nullptr);
 }
 
+// --- Support dispatch -------------------------------------------------------------
+
+// What each per-type support function of the dispatch style saw.
+struct SupportCall {
+  int entry;
+  SupportRecord record;
+};
+std::vector<SupportCall> gSupportCalls;
+
+template <int Entry>
+void drawEntry(TrackObject&, const SupportRecord& support) {
+  gSupportCalls.push_back({Entry, support});
+}
+
+template <int Entry>
+std::int32_t placeEntry(TrackObject&, SupportRecord& support) {
+  support.point = 100 + Entry;
+  gSupportCalls.push_back({Entry, support});
+  return 7;
+}
+
+TEST(SupportDispatchTest, EachTypeReachesItsEntryAndOthersNothing) {
+  StyleFunctions f = engineFunctions();
+  f.drawSupportType[0] = drawEntry<0>;
+  f.drawSupportType[3] = drawEntry<3>;
+  f.drawSupportType[4] = drawEntry<4>;
+  f.drawSupportType[5] = drawEntry<4>;  // a five-function support set
+  f.placeSupportType[2] = placeEntry<2>;
+  f.placeSupportType[5] = placeEntry<5>;
+  // The dispatch reads the plug-in's table: swap the test style's functions.
+  gTestStyle.functions = f;
+
+  TrackObject track;
+  TrackPoint frame{};
+  struct Case {
+    int type;
+    int drawnBy;  // -1: nothing
+  };
+  for (Case c : {Case{0, 0}, Case{1, -1}, Case{3, 3}, Case{4, 4}, Case{5, 4}, Case{-1, -1}, Case{6, -1}, Case{1 << 20, -1}}) {
+    gSupportCalls.clear();
+    SupportRecord support{};
+    support.segment = 2;
+    support.point = 30;
+    support.supportType = c.type;
+    support.connectorType = 6;
+    support.frame = &frame;
+    drawSupport(track, support);
+    if (c.drawnBy < 0) {
+      EXPECT_TRUE(gSupportCalls.empty()) << c.type;
+      continue;
+    }
+    ASSERT_EQ(gSupportCalls.size(), 1u) << c.type;
+    EXPECT_EQ(gSupportCalls[0].entry, c.drawnBy);
+    const SupportRecord& seen = gSupportCalls[0].record;
+    EXPECT_EQ(seen.segment, 2);
+    EXPECT_EQ(seen.point, 30);
+    EXPECT_EQ(seen.supportType, c.type);
+    EXPECT_EQ(seen.connectorType, 6);
+    EXPECT_EQ(seen.frame, nullptr) << "drawing never gets the frame pointer";
+  }
+
+  for (int type : {2, 5, 0, -1, 6}) {
+    gSupportCalls.clear();
+    SupportRecord support{};
+    support.supportType = type;
+    EXPECT_EQ(placeSupport(track, support), 0);
+    bool placed = type == 2 || type == 5;
+    EXPECT_EQ(support.point, placed ? 100 + type : 0) << type;
+    EXPECT_EQ(gSupportCalls.size(), placed ? 1u : 0u) << type;
+  }
+  gTestStyle.functions = recordingFunctions();
+}
+
 TEST(StyleTableTest, ModelRolesFindTheirFirstEntry) {
   const ModelEntry entries[] = {
       {ZR_MODEL_PATH("a"), ModelRole::Unused},
@@ -259,4 +334,4 @@ TEST(StyleTableTest, ModelRolesFindTheirFirstEntry) {
 
 }  // namespace
 
-const engine::StyleTable& engine::pluginStyle() { return kTestStyle; }
+const engine::StyleTable& engine::pluginStyle() { return gTestStyle; }
