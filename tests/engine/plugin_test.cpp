@@ -15,7 +15,7 @@
 #include "engine/style_table.h"
 #include "engine/support_dispatch.h"
 #include "engine/track_object.h"
-#include "gl_lists_stub.h"
+#include "tests/support/gl_recorder.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ class EnginePlugin : public ::testing::Test {
  protected:
   void SetUp() override {
     gCalls.clear();
-    gltest::resetLists();
+    glrec::Recorder::instance().reset();
     ride_ = std::make_unique<RideRecord>();
     trackRecord_ = std::make_unique<TrackRecord>();
     ride_->track = trackRecord_.get();
@@ -198,12 +198,26 @@ TEST(TrackObjectTest, SetUpGivesEveryFieldItsStartValue) {
   EXPECT_EQ(track->extraList, kNoList);
 }
 
+// The list names glDeleteLists was asked to delete, in call order.
+std::vector<GLuint> deletedLists() {
+  std::vector<GLuint> names;
+  for (const glrec::Call* call : glrec::callsOf(glrec::Recorder::instance().calls(), glrec::Fn::glDeleteLists)) {
+    for (int i = 0; i < call->intArg(1); ++i) names.push_back(static_cast<GLuint>(call->intArg(0) + i));
+  }
+  return names;
+}
+
 TEST(TrackObjectTest, CleanUpDeletesEveryListItHoldsAcrossAllSegments) {
-  gltest::resetLists();
+  glrec::Recorder& gl = glrec::Recorder::instance();
+  gl.reset();
   RideRecord ride{};
   TrackObject* track = newTrackObject();
   track->setUpTrack(&ride);
-  GLuint first = gltest::generateLists(6);
+  GLuint first = glGenLists(6);
+  for (GLuint name = first; name < first + 6; ++name) {
+    glNewList(name, GL_COMPILE);
+    glEndList();
+  }
   track->specialLists[kRollingSectionFirst] = first;
   track->extraList = first + 1;
   track->highLists[1] = first + 2;
@@ -212,18 +226,20 @@ TEST(TrackObjectTest, CleanUpDeletesEveryListItHoldsAcrossAllSegments) {
   track->lowLists[250] = 9999;         // a name that is no list any more
   track->tyreMatrices[3] = static_cast<Matrix4*>(std::malloc(2 * sizeof(Matrix4)));
   track->tyrePairCounts[3] = 1;
+  gl.clearCalls();
   delete track;
-  EXPECT_EQ(gltest::deletedLists(), (std::vector<GLuint>{first, first + 1, first + 2, first + 3, first + 4}));
+  EXPECT_EQ(deletedLists(), (std::vector<GLuint>{first, first + 1, first + 2, first + 3, first + 4}));
+  EXPECT_TRUE(gl.isList(first + 5)) << "a list the track does not hold stays";
 }
 
 TEST(TrackObjectTest, CleanUpOfAFreshTrackAsksOpenGlNothing) {
-  gltest::resetLists();
+  glrec::Recorder& gl = glrec::Recorder::instance();
+  gl.reset();
   RideRecord ride{};
   TrackObject track;
   track.setUpTrack(&ride);
   track.cleanUpTrack();
-  EXPECT_EQ(gltest::isListCalls(), 0);
-  EXPECT_TRUE(gltest::deletedLists().empty());
+  EXPECT_TRUE(gl.calls().empty());
 }
 
 TEST(TrackObjectTest, SegmentViewsAreRangeChecked) {

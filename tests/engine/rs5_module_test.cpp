@@ -12,7 +12,7 @@
 
 #include "engine/exports.h"
 #include "engine/host_records.h"
-#include "gl_lists_stub.h"
+#include "tests/support/gl_recorder.h"
 #include "platform/module.h"
 
 namespace {
@@ -229,10 +229,14 @@ TEST_F(Rs5Module, NewTrackWithoutRideRecordIsRefused) {
 TEST_F(Rs5Module, DeletingAFreshTrackDeletesNoList) {
   init();
   update(context_.get());
-  gltest::resetLists();
-  gltest::generateLists(3);  // lists of someone else stay alone
+  glrec::Recorder& gl = glrec::Recorder::instance();
+  gl.reset();
+  GLuint others = glGenLists(1);  // a list of someone else stays alone
+  glNewList(others, GL_COMPILE);
+  glEndList();
   deleteTrack(newTrack(ride_.get()));
-  EXPECT_TRUE(gltest::deletedLists().empty());
+  EXPECT_EQ(glrec::countOf(gl.calls(), glrec::Fn::glDeleteLists), 0u);
+  EXPECT_TRUE(gl.isList(others));
 }
 
 TEST_F(Rs5Module, EveryCallIsHarmlessOutOfSequence) {
