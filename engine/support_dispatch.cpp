@@ -6,12 +6,17 @@ namespace engine {
 
 namespace {
 
-bool isSupportType(std::int32_t type) { return type >= 0 && type < kSupportTypeCount; }
+// A record the dispatch passes on: a support type 0..5 on a segment index of
+// the track's tables. Empty records (-1) and out-of-range ones go nowhere.
+bool isDispatchable(const SupportRecord& support) {
+  return support.supportType >= 0 && support.supportType < kSupportTypeCount && support.segment >= 0 &&
+         support.segment < kMaxSegments;
+}
 
 }  // namespace
 
 void drawSupport(TrackObject& track, const SupportRecord& support) {
-  if (!isSupportType(support.supportType)) return;
+  if (!isDispatchable(support)) return;
   SupportRecord copy{};
   copy.segment = support.segment;
   copy.point = support.point;
@@ -21,7 +26,7 @@ void drawSupport(TrackObject& track, const SupportRecord& support) {
 }
 
 std::int32_t placeSupport(TrackObject& track, SupportRecord& support) {
-  if (isSupportType(support.supportType)) invoke(styleFunctions().placeSupportType[support.supportType], track, support);
+  if (isDispatchable(support)) invoke(styleFunctions().placeSupportType[support.supportType], track, support);
   return 0;
 }
 

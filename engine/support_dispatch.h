@@ -11,12 +11,13 @@ namespace engine {
 class TrackObject;
 
 // Draws one support by its type; types outside 0..5 (-1 marks an empty record)
-// draw nothing. The drawer gets a copy of the record's segment, point, support
+// and segments outside the track's tables draw nothing. The drawer gets a copy of the record's segment, point, support
 // type and connector type only, so drawing never follows the frame pointer.
 void drawSupport(TrackObject& track, const SupportRecord& support);
 
 // Places one support by its type (snapped position and attachment frame written
-// into the core's record by the placer); other types change nothing. Returns 0.
+// into the core's record by the placer); other types and segments outside the
+// track's tables change nothing. Returns 0.
 std::int32_t placeSupport(TrackObject& track, SupportRecord& support);
 
 }  // namespace engine

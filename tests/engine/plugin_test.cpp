@@ -330,6 +330,18 @@ TEST(SupportDispatchTest, EachTypeReachesItsEntryAndOthersNothing) {
     EXPECT_EQ(support.point, placed ? 100 + type : 0) << type;
     EXPECT_EQ(gSupportCalls.size(), placed ? 1u : 0u) << type;
   }
+
+  gSupportCalls.clear();
+  for (int segment : {-1, 500, 1 << 30}) {
+    SupportRecord support{};
+    support.segment = segment;
+    support.supportType = 0;
+    drawSupport(track, support);
+    support.supportType = 2;
+    EXPECT_EQ(placeSupport(track, support), 0);
+    EXPECT_EQ(support.point, 0);
+  }
+  EXPECT_TRUE(gSupportCalls.empty()) << "segments outside the tables reach no support function";
   gTestStyle.functions = recordingFunctions();
 }
 
