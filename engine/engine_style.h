@@ -10,6 +10,7 @@
 //
 // Places whose pieces are not built yet hold null: they draw nothing.
 
+#include "engine/pipeline.h"
 #include "engine/style_table.h"
 #include "engine/support_dispatch.h"
 #include "engine/track_object.h"
@@ -44,6 +45,13 @@ constexpr StyleFunctions engineFunctions() {
   f.createTrack = newTrackObject;
   f.drawSupport = drawSupport;
   f.placeSupport = placeSupport;
+  f.rebuild = rebuild;
+  f.render = render;
+  f.beginSegment = beginSegment;
+  f.buildSegmentListHigh = buildSegmentListHigh;
+  f.buildSegmentListMedium = buildSegmentListMedium;
+  f.buildSegmentListLow = buildSegmentListLow;
+  f.buildChainList = buildChainList;
   return f;
 }
 

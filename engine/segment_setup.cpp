@@ -6,29 +6,29 @@ PieceSetup pieceSetupFor(int type, int kind) {
   switch (type) {
     case 1:
     case 2:
-      if (kind == 3) return {pieceNone, true};
-      if (kind == 4) return {pieceLiftTyres, false};
+      if (kind == 3) return {kPieceNone, true};
+      if (kind == 4) return {kPieceLiftTyres, false};
       // Kinds 0, 1 and 2 pick brakes, drive tyres or both; other kinds are kept
       // as they are and pick no trackside piece.
       return {kind, false};
     case 3:
     case 8:
-      return {pieceDriveTyres, false};
+      return {kPieceDriveTyres, false};
     case 4:
-      return {kind <= 2 ? kind : pieceNone, false};
+      return {kind <= 2 ? kind : kPieceNone, false};
     case 5:
-      return {pieceBrakes, false};
-    case liftSegmentType:
-      return {kind == tyreLiftKind ? pieceLiftTyres : pieceNone, false};
+      return {kPieceBrakes, false};
+    case kLiftSegmentType:
+      return {kind == kTyreLiftKind ? kPieceLiftTyres : kPieceNone, false};
     case 7:
-      if (kind == 0) return {pieceNone, true};
-      return {pieceLiftTyres, false};
+      if (kind == 0) return {kPieceNone, true};
+      return {kPieceLiftTyres, false};
     default:
-      return {pieceNone, false};
+      return {kPieceNone, false};
   }
 }
 
-void computeSegmentFlags(const SegmentNeighbourhood& s, int flags[segmentFlagCount]) {
+void computeSegmentFlags(const SegmentNeighbourhood& s, int flags[kSegmentFlagCount]) {
   const bool typed = s.type != 0;
   const bool hasPrevious = s.index != 1;
   const bool chainLift = isChainLift(s.type, s.kind);
@@ -39,8 +39,8 @@ void computeSegmentFlags(const SegmentNeighbourhood& s, int flags[segmentFlagCou
   flags[linkedBack] = back;
   flags[linkedAhead] = ahead;
   flags[ownTyped] = typed;
-  flags[chainFromPrevious] = back && chainLift && s.previousType == liftSegmentType;
-  flags[chainIntoNext] = ahead && chainLift && s.nextType == liftSegmentType;
+  flags[chainFromPrevious] = back && chainLift && s.previousType == kLiftSegmentType;
+  flags[chainIntoNext] = ahead && chainLift && s.nextType == kLiftSegmentType;
   flags[ownChainLift] = chainLift;
   flags[walkwayPlusX] = s.type > 2 && (s.walkwaySides == 0 || s.walkwaySides == 1);
   flags[walkwayMinusX] = s.type > 2 && (s.walkwaySides == 0 || s.walkwaySides == 2);

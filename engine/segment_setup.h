@@ -4,6 +4,8 @@
 // over, so the rules can be checked without a track object or OpenGL.
 #pragma once
 
+#include "engine/track_object.h"
+
 namespace engine {
 
 // Indices into TrackObject::segmentFlags, in their fixed order.
@@ -17,23 +19,14 @@ enum SegmentFlag {
   ownChainLift,       // type 6 with a kind other than 1 (a tyre lift)
   walkwayPlusX,       // walkway on the +x side
   walkwayMinusX,      // walkway on the -x side
-  segmentFlagCount
 };
-
-// Piece kinds: which trackside models a segment gets.
-enum PieceKind {
-  pieceNone = -1,
-  pieceBrakes = 0,
-  pieceDriveTyres = 1,
-  pieceBrakesAndTyres = 2,
-  pieceLiftTyres = 3,
-};
+static_assert(walkwayMinusX + 1 == kSegmentFlagCount, "nine segment flags");
 
 // Segment type 6 is a lift; kind 1 makes it a tyre lift, any other kind a chain lift.
-constexpr int liftSegmentType = 6;
-constexpr int tyreLiftKind = 1;
+constexpr int kLiftSegmentType = 6;
+constexpr int kTyreLiftKind = 1;
 
-inline bool isChainLift(int type, int kind) { return type == liftSegmentType && kind != tyreLiftKind; }
+inline bool isChainLift(int type, int kind) { return type == kLiftSegmentType && kind != kTyreLiftKind; }
 
 struct PieceSetup {
   int pieceKind;
@@ -54,7 +47,7 @@ struct SegmentNeighbourhood {
   int nextType;
 };
 
-void computeSegmentFlags(const SegmentNeighbourhood& segment, int flags[segmentFlagCount]);
+void computeSegmentFlags(const SegmentNeighbourhood& segment, int flags[kSegmentFlagCount]);
 
 // Detail level 0, 1 or 2 of a camera distance. detailDistance is the render
 // option (-1 always level 0, 0 use defaultDetailDistance, else a scale in tenths).

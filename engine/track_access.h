@@ -14,6 +14,10 @@ inline int trackSegmentCount(const TrackRecord& track) {
   return count >= 0 && count <= kMaxSegments ? count : 0;
 }
 
+// False for a count past the segment table: such a record is no track, and
+// the calls that walk the whole track do nothing for it.
+inline bool hasUsableSegmentCount(const TrackRecord& track) { return track.segmentCount <= kMaxSegments; }
+
 // True for a segment the plug-in builds and draws: 1..segmentCount-1.
 inline bool isTrackSegment(const TrackRecord& track, int segment) {
   return segment >= 1 && segment < trackSegmentCount(track);

@@ -14,17 +14,17 @@ struct PieceCase {
 
 TEST(PieceSetup, ByTypeAndKind) {
   const PieceCase cases[] = {
-      {1, 0, pieceBrakes, false},      {1, 1, pieceDriveTyres, false},
-      {2, 2, pieceBrakesAndTyres, false}, {1, 3, pieceNone, true},
-      {2, 4, pieceLiftTyres, false},   {1, 7, 7, false},  // kind 7: a piece kind with no model
-      {3, 5, pieceDriveTyres, false},  {8, 0, pieceDriveTyres, false},
-      {4, 0, pieceBrakes, false},      {4, 2, pieceBrakesAndTyres, false},
-      {4, 3, pieceNone, false},        {4, 200, pieceNone, false},
-      {5, 9, pieceBrakes, false},      {6, 1, pieceLiftTyres, false},
-      {6, 0, pieceNone, false},        {6, 2, pieceNone, false},
-      {7, 0, pieceNone, true},         {7, 1, pieceLiftTyres, false},
-      {7, 255, pieceLiftTyres, false}, {0, 1, pieceNone, false},
-      {9, 0, pieceNone, false},        {255, 3, pieceNone, false},
+      {1, 0, kPieceBrakes, false},      {1, 1, kPieceDriveTyres, false},
+      {2, 2, kPieceBrakesAndTyres, false}, {1, 3, kPieceNone, true},
+      {2, 4, kPieceLiftTyres, false},   {1, 7, 7, false},  // kind 7: a piece kind with no model
+      {3, 5, kPieceDriveTyres, false},  {8, 0, kPieceDriveTyres, false},
+      {4, 0, kPieceBrakes, false},      {4, 2, kPieceBrakesAndTyres, false},
+      {4, 3, kPieceNone, false},        {4, 200, kPieceNone, false},
+      {5, 9, kPieceBrakes, false},      {6, 1, kPieceLiftTyres, false},
+      {6, 0, kPieceNone, false},        {6, 2, kPieceNone, false},
+      {7, 0, kPieceNone, true},         {7, 1, kPieceLiftTyres, false},
+      {7, 255, kPieceLiftTyres, false}, {0, 1, kPieceNone, false},
+      {9, 0, kPieceNone, false},        {255, 3, kPieceNone, false},
   };
   for (const PieceCase& c : cases) {
     const PieceSetup setup = pieceSetupFor(c.type, c.kind);
@@ -33,7 +33,7 @@ TEST(PieceSetup, ByTypeAndKind) {
   }
 }
 
-using Flags = std::array<int, segmentFlagCount>;
+using Flags = std::array<int, kSegmentFlagCount>;
 
 Flags flagsOf(const SegmentNeighbourhood& s) {
   Flags f;
