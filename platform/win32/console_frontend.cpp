@@ -1,6 +1,7 @@
 #include "platform/win32/console_frontend.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 #include <strings.h>
 
 #include <algorithm>
@@ -62,6 +63,11 @@ std::vector<std::string> listFiles(const std::string& folder, const std::string&
   return names;
 }
 
+bool isFolder(const std::string& path) {
+  struct stat info {};
+  return stat(path.empty() ? "." : path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 bool isAbsolute(const std::string& path) { return !path.empty() && path[0] == '/'; }
 
 // Splits a typed path into folder and name, relative to `folder` unless absolute.
@@ -78,11 +84,6 @@ void splitTypedPath(const std::string& folder, const std::string& typed, FileCho
   choice.names.push_back(path.substr(slash + 1));
 }
 
-struct MenuEntry {
-  std::string key;
-  DialogAction action;
-};
-
 }  // namespace
 
 bool ConsoleFrontend::readLine(std::string& line) {
@@ -95,8 +96,25 @@ bool ConsoleFrontend::readLine(std::string& line) {
   return true;
 }
 
+namespace {
+
+const char* iconLabel(UINT type) {
+  switch (type & MB_ICONMASK) {
+    case MB_ICONERROR:
+      return " (error)";
+    case MB_ICONQUESTION:
+      return " (question)";
+    case MB_ICONINFORMATION:
+      return " (information)";
+    default:
+      return "";
+  }
+}
+
+}  // namespace
+
 int ConsoleFrontend::showMessageBox(const char* text, const char* caption, UINT type) {
-  out_ << "\n--- " << caption << " ---\n" << text << '\n';
+  out_ << "\n--- " << caption << iconLabel(type) << " ---\n" << text << '\n';
   std::string line;
   if ((type & MB_TYPEMASK) != MB_YESNO) {
     out_ << "(press Enter) ";
@@ -119,58 +137,83 @@ void ConsoleFrontend::showDialog(const Window& dialog) {
     if (control.resource->kind == ControlKind::Static && !control.text.empty()) {
       out_ << control.text << '\n';
     } else if (control.resource->kind == ControlKind::ListBox) {
-      if (control.items.empty()) out_ << "  (the list is empty)\n";
+      out_ << "List:" << (control.items.empty() ? " (empty)" : "") << '\n';
       for (std::size_t i = 0; i < control.items.size(); ++i) {
         bool selected = static_cast<int>(i) == control.selection;
         out_ << (selected ? "  > " : "    ") << i + 1 << ". " << control.items[i]
              << (selected ? "   (selected)" : "") << '\n';
       }
     } else if (control.resource->kind == ControlKind::Edit) {
-      out_ << "  Text: \"" << control.text << "\"\n";
+      out_ << "Text box: \"" << control.text << "\"\n";
     }
   }
 }
 
-DialogAction ConsoleFrontend::nextAction(const Window& dialog) {
-  showDialog(dialog);
+namespace {
+
+// The choices of an open dialog: its enabled buttons by number, then the list
+// box and the edit box by letter, then Escape.
+std::vector<MenuEntry> dialogMenu(const Window& dialog) {
   std::vector<MenuEntry> menu;
   int number = 0;
   for (const ControlState& control : dialog.controls) {
     DialogAction action;
     action.controlId = control.resource->id;
-    switch (control.resource->kind) {
-      case ControlKind::PushButton:
-      case ControlKind::DefPushButton:
-        if (!control.enabled) {
-          out_ << "   -  " << control.text << " (not available)\n";
-          continue;
-        }
-        action.kind = DialogAction::Click;
-        menu.push_back({std::to_string(++number), action});
-        out_ << "  " << (number < 10 ? " " : "") << number << ") " << control.text << '\n';
-        break;
-      case ControlKind::ListBox:
-        if (control.items.empty()) continue;
-        action.kind = DialogAction::Select;
-        menu.push_back({"s", action});
-        out_ << "   s) Select an item of the list\n";
-        break;
-      case ControlKind::Edit:
-        action.kind = DialogAction::Type;
-        menu.push_back({"t", action});
-        out_ << "   t) Type the text\n";
-        break;
-      case ControlKind::Static:
-        break;
+    ControlKind kind = control.resource->kind;
+    if ((kind == ControlKind::PushButton || kind == ControlKind::DefPushButton) && control.enabled) {
+      action.kind = DialogAction::Click;
+      menu.push_back({std::to_string(++number), control.text, action});
     }
   }
-  out_ << "   q) Close (Escape)\n";
+  for (const ControlState& control : dialog.controls) {
+    DialogAction action;
+    action.controlId = control.resource->id;
+    if (control.resource->kind == ControlKind::ListBox && !control.items.empty()) {
+      action.kind = DialogAction::Select;
+      menu.push_back({"s", "Select an item of the list", action});
+    } else if (control.resource->kind == ControlKind::Edit) {
+      action.kind = DialogAction::Type;
+      menu.push_back({"t", "Change the text", action});
+    }
+  }
+  menu.push_back({"q", "Close (Escape)", DialogAction{}});
+  return menu;
+}
+
+}  // namespace
+
+void ConsoleFrontend::showMenu(const Window& dialog, const std::vector<MenuEntry>& menu) {
+  // Many buttons go in three columns, a few in one.
+  std::size_t buttons = 0;
+  while (buttons < menu.size() && menu[buttons].action.kind == DialogAction::Click) ++buttons;
+  std::size_t columns = buttons > 6 ? 3 : 1;
+  for (std::size_t i = 0; i < menu.size(); ++i) {
+    std::string entry = (menu[i].key.size() < 2 ? " " : "") + menu[i].key + ") " + menu[i].label;
+    bool lastInRow = i >= buttons || (i + 1) % columns == 0 || i + 1 == buttons;
+    if (lastInRow) {
+      out_ << "  " << entry << '\n';
+    } else {
+      out_ << "  " << entry << std::string(entry.size() < 24 ? 24 - entry.size() : 1, ' ');
+    }
+  }
+  for (const ControlState& control : dialog.controls) {
+    bool button = control.resource->kind == ControlKind::PushButton ||
+                  control.resource->kind == ControlKind::DefPushButton;
+    if (button && !control.enabled) out_ << "  (not available: " << control.text << ")\n";
+  }
+}
+
+DialogAction ConsoleFrontend::nextAction(const Window& dialog) {
+  showDialog(dialog);
+  std::vector<MenuEntry> menu = dialogMenu(dialog);
+  showMenu(dialog, menu);
   std::string line;
   for (;;) {
     out_ << "Choose: ";
-    if (!readLine(line) || line == "q" || line == "Q") return DialogAction{};
-    auto entry = std::find_if(menu.begin(), menu.end(),
-                              [&](const MenuEntry& e) { return e.key == line; });
+    if (!readLine(line)) return DialogAction{};
+    auto entry = std::find_if(menu.begin(), menu.end(), [&](const MenuEntry& e) {
+      return strcasecmp(e.key.c_str(), line.c_str()) == 0;
+    });
     if (entry == menu.end()) continue;
     DialogAction action = entry->action;
     if (action.kind == DialogAction::Select) {
@@ -183,7 +226,7 @@ DialogAction ConsoleFrontend::nextAction(const Window& dialog) {
       }
       action.index = numbers[0] - 1;
     } else if (action.kind == DialogAction::Type) {
-      out_ << "Text: ";
+      out_ << "New text: ";
       if (!readLine(line)) return DialogAction{};
       action.text = line;
     }
@@ -198,7 +241,11 @@ bool ConsoleFrontend::chooseFiles(const FileDialogRequest& request, FileChoice& 
   out_ << "\n=== " << request.title << " ===\n"
        << "Folder: " << (folder.empty() ? "." : folder) << "   (" << request.filterName << ": "
        << request.pattern << ")\n";
-  if (names.empty()) out_ << "  (no such files here)\n";
+  if (!isFolder(folder)) {
+    out_ << "  (this folder does not exist)\n";
+  } else if (names.empty()) {
+    out_ << "  (no such files here)\n";
+  }
   for (std::size_t i = 0; i < names.size(); ++i) out_ << "  " << i + 1 << ". " << names[i] << '\n';
   if (request.save) {
     out_ << "Type a file name (or a path), or the number of a file to replace.\n";

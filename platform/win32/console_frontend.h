@@ -3,10 +3,19 @@
 // terminal as text with numbered choices and prompts.
 
 #include <iosfwd>
+#include <string>
+#include <vector>
 
 #include "platform/win32/frontend.h"
 
 namespace platform::win32 {
+
+// One numbered or lettered choice of a dialog shown on the console.
+struct MenuEntry {
+  std::string key;
+  std::string label;
+  DialogAction action;
+};
 
 class ConsoleFrontend : public Frontend {
  public:
@@ -22,6 +31,7 @@ class ConsoleFrontend : public Frontend {
   // cancelling).
   bool readLine(std::string& line);
   void showDialog(const Window& dialog);
+  void showMenu(const Window& dialog, const std::vector<MenuEntry>& menu);
 
   std::istream& in_;
   std::ostream& out_;

@@ -204,7 +204,7 @@ TEST_F(LayerTest, ConsoleFormTakesNumberedChoicesAndTreatsEndOfInputAsCancel) {
   EXPECT_EQ(received, (std::vector<std::string>{"10/1", "11/768", "12/0", "2/0"}));
   std::string shown = out.str();
   EXPECT_NE(shown.find("=== Test ==="), std::string::npos);
-  EXPECT_NE(shown.find("Never (not available)"), std::string::npos);
+  EXPECT_NE(shown.find("(not available: Never)"), std::string::npos);
   EXPECT_NE(shown.find("1. one.ogg"), std::string::npos);
 }
 
