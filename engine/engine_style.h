@@ -11,6 +11,7 @@
 // Places whose pieces are not built yet hold null: they draw nothing.
 
 #include "engine/pipeline.h"
+#include "engine/rails.h"
 #include "engine/style_table.h"
 #include "engine/support_dispatch.h"
 #include "engine/track_object.h"
@@ -35,6 +36,8 @@ constexpr StyleValues engineValues() {
   v.roadWheel = WheelOffset{2.0f, 0.66f, 0.5f};
   v.upstopWheel = WheelOffset{2.0f, -0.48f, 0.4f};
   v.guideWheel = WheelOffset{2.626f, 0.0f, 0.4f};
+  v.tyrePairOffsets[0] = Vector3{-0.5f, 0.425f, 1.55f};
+  v.tyrePairOffsets[1] = Vector3{0.5f, 0.425f, 1.55f};
   v.wheelAssemblyHigh = ZR_MODEL_PATH("rs1wheelassembly1");
   v.wheelAssemblyLow = ZR_MODEL_PATH("rs1wam");
   return v;
@@ -52,6 +55,9 @@ constexpr StyleFunctions engineFunctions() {
   f.buildSegmentListMedium = buildSegmentListMedium;
   f.buildSegmentListLow = buildSegmentListLow;
   f.buildChainList = buildChainList;
+  f.drawRailsHigh = drawRailsHigh;
+  f.drawRailsMedium = drawRailsMedium;
+  f.drawRailsLow = drawRailsLow;
   return f;
 }
 

@@ -172,6 +172,7 @@ struct StyleValues {
   WheelOffset roadWheel;
   WheelOffset upstopWheel;
   WheelOffset guideWheel;
+  Vector3 tyrePairOffsets[2];  // a tyre pair's -x tyre, then its +x tyre, from the sample frame
   const char* wheelAssemblyHigh;  // per-car models of changeColors (path formats)
   const char* wheelAssemblyLow;
 };
