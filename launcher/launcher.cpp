@@ -8,7 +8,8 @@
 
 namespace launcher {
 
-namespace win32 = platform::win32;
+// Constants unqualified: on Windows they are the system's macros.
+using namespace platform::win32;
 
 platform::ModuleHandle LauncherPlatform::loadLibrary(const char* path) {
   return platform::LoadLibraryA(path);
@@ -24,7 +25,7 @@ bool LauncherPlatform::freeLibrary(platform::ModuleHandle module) {
 }
 
 void LauncherPlatform::messageBox(const char* text, const char* caption, unsigned type) {
-  win32::MessageBoxA(nullptr, text, caption, type);
+  MessageBoxA(nullptr, text, caption, type);
 }
 
 CorePath corePathFor(std::string_view ownPath, char (&corePath)[kCorePathSize]) {
@@ -41,7 +42,7 @@ namespace {
 
 void showLoadFailure(LauncherPlatform& platform, const std::string& reason) {
   std::string text = std::string(kLoadFailureText) + "\n\n" + reason;
-  platform.messageBox(text.c_str(), kErrorCaption, win32::MB_OK | win32::MB_ICONERROR);
+  platform.messageBox(text.c_str(), kErrorCaption, MB_OK | MB_ICONERROR);
 }
 
 bool asksToRunAgain(int result) { return result == kRunAgain || result == kRunAgainAfterRestart; }
@@ -95,7 +96,7 @@ int runLauncher(std::string_view ownPath, const char* commandLine, LauncherPlatf
   auto runCommandLine =
       platform::procAs<RunCommandLineFn>(platform.getProcAddress(core, "zrRunCommandLine"));
   runCore(runGame, runCommandLine, commandLine, platform);
-  if (!platform.freeLibrary(core)) platform.messageBox(kFreeFailureText, kErrorCaption, win32::MB_OK);
+  if (!platform.freeLibrary(core)) platform.messageBox(kFreeFailureText, kErrorCaption, MB_OK);
   return 0;
 }
 

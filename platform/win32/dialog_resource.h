@@ -43,9 +43,14 @@ struct DialogResource {
   std::size_t controlCount;
 };
 
+#ifdef _WIN32
+// On Windows the dialogs come from the program's resource script.
+inline void registerDialogResources(const DialogResource*, std::size_t) {}
+#else
 // Makes `resources` (which must outlive every dialog shown from them) known to
 // the dialog manager; a later registration of the same id replaces the earlier.
 void registerDialogResources(const DialogResource* resources, std::size_t count);
 const DialogResource* findDialogResource(int id);
+#endif
 
 }  // namespace platform::win32

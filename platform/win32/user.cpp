@@ -114,7 +114,9 @@ int MessageBoxA(HWND, const char* text, const char* caption, UINT type) {
                                           caption != nullptr ? caption : "Error", type);
 }
 
-INT_PTR DialogBoxParamA(HINSTANCE, int resourceId, HWND, DLGPROC procedure, LPARAM parameter) {
+INT_PTR DialogBoxParamA(HINSTANCE, const char* templateName, HWND, DLGPROC procedure,
+                        LPARAM parameter) {
+  auto resourceId = static_cast<int>(reinterpret_cast<std::uintptr_t>(templateName));
   const DialogResource* resource = findDialogResource(resourceId);
   if (resource == nullptr || procedure == nullptr) return -1;
   Window window;

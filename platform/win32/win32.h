@@ -1,10 +1,54 @@
 #pragma once
 // The Windows user-interface and kernel services the two programs are written
-// against, in the shape of their Win32 calls. On Linux they are served by the
-// stand-in in this folder: a console form for people, a scripted form for tests
-// (see frontend.h).
+// against, in the shape of their Win32 calls. On Windows they are the system's
+// own; elsewhere they are served by the stand-in in this folder: a console form
+// for people, a scripted form for tests (see frontend.h).
+//
+// Code using them names constants and macros unqualified (MB_OK, LOWORD) under
+// `using namespace platform::win32`, since on Windows those are macros, and
+// declares dialog procedures with ZR_CALLBACK.
 
 #include <cstdint>
+
+#ifdef _WIN32
+
+#include <windows.h>
+#include <commdlg.h>
+#include <mmsystem.h>
+
+#define ZR_CALLBACK CALLBACK
+
+namespace platform::win32 {
+using ::BOOL;
+using ::DLGPROC;
+using ::DWORD;
+using ::HINSTANCE;
+using ::HWND;
+using ::INT_PTR;
+using ::LPARAM;
+using ::LRESULT;
+using ::OPENFILENAMEA;
+using ::UINT;
+using ::WPARAM;
+
+using ::CommDlgExtendedError;
+using ::CreateDirectoryA;
+using ::DeleteFileA;
+using ::DialogBoxParamA;
+using ::EndDialog;
+using ::GetDlgItemTextA;
+using ::GetModuleFileNameA;
+using ::GetOpenFileNameA;
+using ::GetSaveFileNameA;
+using ::MessageBoxA;
+using ::SendDlgItemMessageA;
+using ::SetDlgItemTextA;
+using ::timeGetTime;
+}  // namespace platform::win32
+
+#else
+
+#define ZR_CALLBACK
 
 namespace platform::win32 {
 
@@ -67,10 +111,13 @@ constexpr UINT HIWORD(WPARAM value) { return static_cast<UINT>((value >> 16) & 0
 // Message boxes: returns IDOK, IDYES or IDNO.
 int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type);
 
-// Modal dialogs. The dialog's layout is the resource registered under
-// `resourceId` (dialog_resource.h).
-INT_PTR DialogBoxParamA(HINSTANCE instance, int resourceId, HWND owner, DLGPROC procedure,
-                        LPARAM parameter);
+// Modal dialogs. The dialog's layout is the resource registered under the id
+// that MAKEINTRESOURCEA wraps (dialog_resource.h).
+inline const char* MAKEINTRESOURCEA(int id) {
+  return reinterpret_cast<const char*>(static_cast<std::uintptr_t>(static_cast<std::uint16_t>(id)));
+}
+INT_PTR DialogBoxParamA(HINSTANCE instance, const char* templateName, HWND owner,
+                        DLGPROC procedure, LPARAM parameter);
 BOOL EndDialog(HWND dialog, INT_PTR result);
 LRESULT SendDlgItemMessageA(HWND dialog, int controlId, UINT message, WPARAM wParam,
                             LPARAM lParam);
@@ -88,6 +135,7 @@ constexpr DWORD OFN_EXPLORER = 0x00080000;
 constexpr DWORD FNERR_BUFFERTOOSMALL = 0x3003;
 
 struct OPENFILENAMEA {
+  DWORD lStructSize = 0;
   HWND hwndOwner = nullptr;
   // Pairs of name and pattern, each ended by a terminator, the list by two.
   const char* lpstrFilter = nullptr;
@@ -121,3 +169,5 @@ BOOL DeleteFileA(const char* path);
 DWORD timeGetTime();
 
 }  // namespace platform::win32
+
+#endif  // _WIN32

@@ -73,7 +73,8 @@ class LayerTest : public testing::Test {
   }
   void TearDown() override { fs::remove_all(folder_); }
   win32::INT_PTR runDialog() {
-    return win32::DialogBoxParamA(nullptr, kTestDialog, nullptr, recordingProc, 0);
+    return win32::DialogBoxParamA(nullptr, win32::MAKEINTRESOURCEA(kTestDialog), nullptr,
+                                  recordingProc, 0);
   }
   fs::path folder_;
 };

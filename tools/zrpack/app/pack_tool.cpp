@@ -10,11 +10,8 @@
 
 namespace zrpack::app {
 
-using win32::HWND;
-using win32::INT_PTR;
-using win32::LPARAM;
-using win32::UINT;
-using win32::WPARAM;
+// Constants and macros unqualified: on Windows they are the system's macros.
+using namespace platform::win32;
 
 PackerState& packerState() {
   static PackerState state;
@@ -24,7 +21,7 @@ PackerState& packerState() {
 namespace {
 
 void showError(const std::string& text) {
-  win32::MessageBoxA(nullptr, text.c_str(), kPackerTitle, win32::MB_OK | win32::MB_ICONERROR);
+  MessageBoxA(nullptr, text.c_str(), kPackerTitle, MB_OK | MB_ICONERROR);
 }
 
 // The filter list of a file dialog: name, pattern, each ended by a terminator,
@@ -55,12 +52,12 @@ std::vector<std::string> chosenNames(const char* selection) {
 
 std::vector<std::string> listItems(HWND dialog) {
   std::vector<std::string> items;
-  auto count = win32::SendDlgItemMessageA(dialog, kIdItemList, win32::LB_GETCOUNT, 0, 0);
-  for (win32::LRESULT i = 0; i < count; ++i) {
-    auto length = win32::SendDlgItemMessageA(dialog, kIdItemList, win32::LB_GETTEXTLEN, i, 0);
+  auto count = SendDlgItemMessageA(dialog, kIdItemList, LB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    auto length = SendDlgItemMessageA(dialog, kIdItemList, LB_GETTEXTLEN, i, 0);
     if (length < 0) continue;
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    win32::SendDlgItemMessageA(dialog, kIdItemList, win32::LB_GETTEXT, i,
+    SendDlgItemMessageA(dialog, kIdItemList, LB_GETTEXT, i,
                                reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<std::size_t>(length));
     items.push_back(std::move(text));
@@ -69,9 +66,9 @@ std::vector<std::string> listItems(HWND dialog) {
 }
 
 void deleteSelectedItem(HWND dialog) {
-  auto selected = win32::SendDlgItemMessageA(dialog, kIdItemList, win32::LB_GETCURSEL, 0, 0);
-  if (selected == win32::LB_ERR) return;
-  win32::SendDlgItemMessageA(dialog, kIdItemList, win32::LB_DELETESTRING,
+  auto selected = SendDlgItemMessageA(dialog, kIdItemList, LB_GETCURSEL, 0, 0);
+  if (selected == LB_ERR) return;
+  SendDlgItemMessageA(dialog, kIdItemList, LB_DELETESTRING,
                              static_cast<WPARAM>(selected), 0);
 }
 
@@ -82,18 +79,19 @@ std::optional<std::string> choosePackFile(bool save) {
   std::string filter = filterList(kPackFilterName, kPackFilterPattern);
   std::string startFolder = state.baseFolder + kPacksFolder;
   char file[kPackFileNameBufferSize] = "";
-  win32::OPENFILENAMEA dialog;
+  OPENFILENAMEA dialog{};
+  dialog.lStructSize = sizeof dialog;
   dialog.lpstrFilter = filter.c_str();
   dialog.lpstrFile = file;
   dialog.nMaxFile = sizeof file;
   dialog.lpstrInitialDir = startFolder.c_str();
   dialog.lpstrTitle = save ? kSavePackTitle : kOpenPackTitle;
   dialog.lpstrDefExt = kPackExtension;
-  dialog.Flags = win32::OFN_HIDEREADONLY |
-                 (save ? win32::OFN_OVERWRITEPROMPT : win32::OFN_FILEMUSTEXIST);
-  bool chosen = save ? win32::GetSaveFileNameA(&dialog) : win32::GetOpenFileNameA(&dialog);
+  dialog.Flags = OFN_HIDEREADONLY |
+                 (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+  bool chosen = save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog);
   if (!chosen) {
-    if (win32::CommDlgExtendedError() == win32::FNERR_BUFFERTOOSMALL) showError(kPackPathTooLongText);
+    if (CommDlgExtendedError() == FNERR_BUFFERTOOSMALL) showError(kPackPathTooLongText);
     return std::nullopt;
   }
   if (std::strlen(file) >= kTextBufferSize) {
@@ -108,8 +106,8 @@ void unpackAndReport() {
   PackerState& state = packerState();
   UnpackResult result = unpackPack(state.baseFolder, state.packPath);
   bool whole = result.status == UnpackStatus::Unpacked;
-  win32::MessageBoxA(nullptr, unpackMessage(result).c_str(), kPackerTitle,
-                     whole ? win32::MB_OK : win32::MB_OK | win32::MB_ICONERROR);
+  MessageBoxA(nullptr, unpackMessage(result).c_str(), kPackerTitle,
+                     whole ? MB_OK : MB_OK | MB_ICONERROR);
 }
 
 }  // namespace
@@ -121,79 +119,79 @@ bool isSingleFolderName(std::string_view subfolder) {
   return subfolder.find_first_of("\\/:") == std::string_view::npos;
 }
 
-INT_PTR mainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  if (message == win32::WM_INITDIALOG) return win32::TRUE;
-  if (message != win32::WM_COMMAND) return win32::FALSE;
-  switch (win32::LOWORD(wParam)) {
+INT_PTR ZR_CALLBACK mainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  if (message == WM_INITDIALOG) return TRUE;
+  if (message != WM_COMMAND) return FALSE;
+  switch (LOWORD(wParam)) {
     case kIdCreateAddOnPackage:
     case kIdUnpackFileOrAddOn:
       // The step runs once this dialog has ended (see runPackTool).
-      win32::EndDialog(dialog, win32::LOWORD(wParam));
-      return win32::TRUE;
+      EndDialog(dialog, LOWORD(wParam));
+      return TRUE;
     case kIdExit:  // also Escape and the system menu's close
       packerState().quit = true;
-      win32::EndDialog(dialog, kIdExit);
-      return win32::TRUE;
+      EndDialog(dialog, kIdExit);
+      return TRUE;
     default:
-      return win32::FALSE;
+      return FALSE;
   }
 }
 
-INT_PTR packerDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  if (message == win32::WM_INITDIALOG) {
-    win32::SendDlgItemMessageA(dialog, kIdItemList, win32::LB_RESETCONTENT, 0, 0);
+INT_PTR ZR_CALLBACK packerDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  if (message == WM_INITDIALOG) {
+    SendDlgItemMessageA(dialog, kIdItemList, LB_RESETCONTENT, 0, 0);
     packerState().dialog = dialog;
-    return win32::TRUE;
+    return TRUE;
   }
-  if (message != win32::WM_COMMAND) return win32::FALSE;
-  int id = static_cast<int>(win32::LOWORD(wParam));
+  if (message != WM_COMMAND) return FALSE;
+  int id = static_cast<int>(LOWORD(wParam));
   if (const ItemPicker* picker = itemPickerFor(id)) {
     selectItems(dialog, *picker);
-    return win32::TRUE;
+    return TRUE;
   }
   switch (id) {
     case kIdPackageAddOn:
-      if (packageAddOn(dialog)) win32::EndDialog(dialog, kIdPackageAddOn);
-      return win32::TRUE;
+      if (packageAddOn(dialog)) EndDialog(dialog, kIdPackageAddOn);
+      return TRUE;
     case kIdReturnToMainMenu:  // also Escape and the system menu's close
-      win32::EndDialog(dialog, kIdReturnToMainMenu);
-      return win32::TRUE;
+      EndDialog(dialog, kIdReturnToMainMenu);
+      return TRUE;
     case kIdDeleteSelectedItem:
       deleteSelectedItem(dialog);
-      return win32::TRUE;
+      return TRUE;
     default:
-      return win32::FALSE;
+      return FALSE;
   }
 }
 
-INT_PTR subfolderDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR ZR_CALLBACK subfolderDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   PackerState& state = packerState();
-  if (message == win32::WM_INITDIALOG) {
-    win32::SendDlgItemMessageA(dialog, kIdSubfolderEdit, win32::EM_LIMITTEXT,
+  if (message == WM_INITDIALOG) {
+    SendDlgItemMessageA(dialog, kIdSubfolderEdit, EM_LIMITTEXT,
                                kTextBufferSize - 1, 0);
-    win32::SetDlgItemTextA(dialog, kIdSubfolderEdit, state.subfolder.c_str());
-    return win32::TRUE;
+    SetDlgItemTextA(dialog, kIdSubfolderEdit, state.subfolder.c_str());
+    return TRUE;
   }
-  if (message != win32::WM_COMMAND) return win32::FALSE;
-  switch (win32::LOWORD(wParam)) {
+  if (message != WM_COMMAND) return FALSE;
+  switch (LOWORD(wParam)) {
     case kIdSubfolderOk: {
       char text[kTextBufferSize];
-      win32::GetDlgItemTextA(dialog, kIdSubfolderEdit, text, sizeof text);
+      GetDlgItemTextA(dialog, kIdSubfolderEdit, text, sizeof text);
       if (!isSingleFolderName(text)) {
         // The dialog stays open so the name can be put right (or cancelled).
-        win32::MessageBoxA(dialog, kBadSubfolderText, kPackerTitle,
-                           win32::MB_OK | win32::MB_ICONERROR);
-        return win32::TRUE;
+        MessageBoxA(dialog, kBadSubfolderText, kPackerTitle,
+                           MB_OK | MB_ICONERROR);
+        return TRUE;
       }
       state.subfolder = text;
-      win32::EndDialog(dialog, kIdSubfolderOk);
-      return win32::TRUE;
+      EndDialog(dialog, kIdSubfolderOk);
+      return TRUE;
     }
     case kIdSubfolderCancel:
-      win32::EndDialog(dialog, kIdSubfolderCancel);
-      return win32::TRUE;
+      EndDialog(dialog, kIdSubfolderCancel);
+      return TRUE;
     default:
-      return win32::FALSE;
+      return FALSE;
   }
 }
 
@@ -203,17 +201,18 @@ int selectItems(HWND packerDialog, const ItemPicker& picker) {
   std::string startFolder = state.baseFolder + picker.itemFolder;
   std::vector<char> selection(kSelectionBufferSize, '\0');
   char fileTitle[kFileTitleBufferSize] = "";
-  win32::OPENFILENAMEA dialog;
+  OPENFILENAMEA dialog{};
+  dialog.lStructSize = sizeof dialog;
   dialog.lpstrFilter = filter.c_str();
   dialog.lpstrFile = selection.data();
-  dialog.nMaxFile = static_cast<win32::DWORD>(selection.size());
+  dialog.nMaxFile = static_cast<DWORD>(selection.size());
   dialog.lpstrFileTitle = fileTitle;
   dialog.nMaxFileTitle = sizeof fileTitle;
   dialog.lpstrInitialDir = startFolder.c_str();
   dialog.lpstrTitle = "Select Items";
-  dialog.Flags = win32::OFN_ALLOWMULTISELECT | win32::OFN_EXPLORER | win32::OFN_FILEMUSTEXIST;
-  if (!win32::GetOpenFileNameA(&dialog)) {
-    if (win32::CommDlgExtendedError() == win32::FNERR_BUFFERTOOSMALL) {
+  dialog.Flags = OFN_ALLOWMULTISELECT | OFN_EXPLORER | OFN_FILEMUSTEXIST;
+  if (!GetOpenFileNameA(&dialog)) {
+    if (CommDlgExtendedError() == FNERR_BUFFERTOOSMALL) {
       showError(kSelectionTooLargeText);
     }
     return 0;
@@ -232,7 +231,7 @@ int selectItems(HWND packerDialog, const ItemPicker& picker) {
   state.paths = names;
   state.selectionCount = static_cast<int>(names.size());
   for (const std::string& name : names) {
-    win32::SendDlgItemMessageA(packerDialog, kIdItemList, win32::LB_ADDSTRING, 0,
+    SendDlgItemMessageA(packerDialog, kIdItemList, LB_ADDSTRING, 0,
                                reinterpret_cast<LPARAM>(name.c_str()));
   }
   return state.selectionCount;
@@ -246,7 +245,8 @@ bool packageAddOn(HWND packerDialog) {
   if (!packPath) return false;
   state.packPath = *packPath;
   // Packing goes on however the subfolder dialog is closed.
-  win32::DialogBoxParamA(state.instance, kSubfolderDialog, nullptr, subfolderDialogProc, 0);
+  DialogBoxParamA(state.instance, MAKEINTRESOURCEA(kSubfolderDialog), nullptr,
+                  subfolderDialogProc, 0);
 
   state.selectionCount = static_cast<int>(items.size());
   PackRequest request;
@@ -254,7 +254,7 @@ bool packageAddOn(HWND packerDialog) {
   request.items = std::move(items);
   request.subfolder = state.subfolder;
   request.packPath = state.packPath;
-  request.timeStamp = win32::timeGetTime();
+  request.timeStamp = timeGetTime();
   PackResult result = buildPack(request);
   std::string failure = packMessage(result, state.packPath);
   if (!failure.empty()) showError(failure);
@@ -280,14 +280,14 @@ void unpackFromCommandLine(const char* commandLine) {
   // A bare file name has no folder part to cut; it is its own name.
   if (name.empty()) name = *packPath;
   std::string question = unpackQuestion(name);
-  int answer = win32::MessageBoxA(nullptr, question.c_str(), kPackagerTitle, win32::MB_YESNO);
-  if (answer != win32::IDYES) return;
+  int answer = MessageBoxA(nullptr, question.c_str(), kPackagerTitle, MB_YESNO);
+  if (answer != IDYES) return;
   packerState().packPath = *packPath;
   unpackAndReport();
 }
 
-int runPackTool(std::string_view ownPath, const char* commandLine, win32::HINSTANCE instance) {
-  win32::registerDialogResources(kDialogResources, kDialogResourceCount);
+int runPackTool(std::string_view ownPath, const char* commandLine, HINSTANCE instance) {
+  registerDialogResources(kDialogResources, kDialogResourceCount);
   PackerState& state = packerState();
   state = PackerState{};
   state.instance = instance;
@@ -302,9 +302,10 @@ int runPackTool(std::string_view ownPath, const char* commandLine, win32::HINSTA
     return 0;
   }
   while (!state.quit) {
-    INT_PTR step = win32::DialogBoxParamA(instance, kMainDialog, nullptr, mainDialogProc, 0);
+    INT_PTR step =
+        DialogBoxParamA(instance, MAKEINTRESOURCEA(kMainDialog), nullptr, mainDialogProc, 0);
     if (step == kIdCreateAddOnPackage) {
-      win32::DialogBoxParamA(instance, kPackerDialog, nullptr, packerDialogProc, 0);
+      DialogBoxParamA(instance, MAKEINTRESOURCEA(kPackerDialog), nullptr, packerDialogProc, 0);
       state.dialog = nullptr;
     } else if (step == kIdUnpackFileOrAddOn) {
       openPack();

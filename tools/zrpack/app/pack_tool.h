@@ -57,11 +57,11 @@ PackerState& packerState();
 int runPackTool(std::string_view ownPath, const char* commandLine,
                 win32::HINSTANCE instance = nullptr);
 
-win32::INT_PTR mainDialogProc(win32::HWND dialog, win32::UINT message, win32::WPARAM wParam,
+win32::INT_PTR ZR_CALLBACK mainDialogProc(win32::HWND dialog, win32::UINT message, win32::WPARAM wParam,
                               win32::LPARAM lParam);
-win32::INT_PTR packerDialogProc(win32::HWND dialog, win32::UINT message, win32::WPARAM wParam,
+win32::INT_PTR ZR_CALLBACK packerDialogProc(win32::HWND dialog, win32::UINT message, win32::WPARAM wParam,
                                 win32::LPARAM lParam);
-win32::INT_PTR subfolderDialogProc(win32::HWND dialog, win32::UINT message, win32::WPARAM wParam,
+win32::INT_PTR ZR_CALLBACK subfolderDialogProc(win32::HWND dialog, win32::UINT message, win32::WPARAM wParam,
                                    win32::LPARAM lParam);
 
 // Shows "Select Items" for one kind of item and appends the chosen names to the
