@@ -10,6 +10,7 @@
 //
 // Places whose pieces are not built yet hold null: they draw nothing.
 
+#include "engine/fittings.h"
 #include "engine/pipeline.h"
 #include "engine/rails.h"
 #include "engine/style_table.h"
@@ -58,6 +59,9 @@ constexpr StyleFunctions engineFunctions() {
   f.drawRailsHigh = drawRailsHigh;
   f.drawRailsMedium = drawRailsMedium;
   f.drawRailsLow = drawRailsLow;
+  f.drawFittingsHigh = drawFittingsHigh;
+  f.drawFittingsMedium = drawFittingsMedium;
+  f.drawFittingsLow = drawFittingsLow;
   return f;
 }
 
