@@ -34,7 +34,8 @@ CorePath corePathFor(std::string_view ownPath, char (&corePath)[kCorePathSize]) 
   std::size_t separator = ownPath.find_last_of("\\/");
   if (separator == std::string_view::npos) return CorePath::NoFolder;
   std::string folder(ownPath.substr(0, separator + 1));
-  bool fits = platform::formatPath(corePath, sizeof corePath, "%s%s", folder.c_str(), kCoreModuleName);
+  bool fits =
+      platform::formatPath(corePath, sizeof corePath, "%s%s", folder.c_str(), kCoreModuleName);
   return fits ? CorePath::Built : CorePath::TooLong;
 }
 

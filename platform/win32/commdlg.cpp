@@ -55,8 +55,7 @@ void addDefaultExtension(const FileDialogRequest& request, std::string& name) {
 
 // The checks the Windows dialogs make before they close; false sends the user
 // back to the dialog.
-bool choiceAccepted(HWND owner, const FileDialogRequest& request, FileChoice& choice,
-                    DWORD flags) {
+bool choiceAccepted(HWND owner, const FileDialogRequest& request, FileChoice& choice, DWORD flags) {
   std::string folder = nativePath(choice.folder.c_str());
   for (const std::string& name : choice.names) {
     std::string path = joinPath(folder, name);
@@ -121,7 +120,8 @@ BOOL runFileDialog(OPENFILENAMEA* dialog, bool save) {
   }
   std::memcpy(dialog->lpstrFile, layout.data(), layout.size());
   dialog->lpstrFile[layout.size()] = '\0';
-  if (choice.names.size() == 1) copyBounded(dialog->lpstrFileTitle, dialog->nMaxFileTitle, choice.names[0]);
+  if (choice.names.size() == 1)
+    copyBounded(dialog->lpstrFileTitle, dialog->nMaxFileTitle, choice.names[0]);
   return TRUE;
 }
 

@@ -1,8 +1,8 @@
 #include "platform/win32/console_frontend.h"
 
 #include <dirent.h>
-#include <sys/stat.h>
 #include <strings.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <iostream>
@@ -160,7 +160,8 @@ std::vector<MenuEntry> dialogMenu(const Window& dialog) {
     DialogAction action;
     action.controlId = control.resource->id;
     ControlKind kind = control.resource->kind;
-    if ((kind == ControlKind::PushButton || kind == ControlKind::DefPushButton) && control.enabled) {
+    if ((kind == ControlKind::PushButton || kind == ControlKind::DefPushButton) &&
+        control.enabled) {
       action.kind = DialogAction::Click;
       menu.push_back({std::to_string(++number), control.text, action});
     }
@@ -221,7 +222,8 @@ DialogAction ConsoleFrontend::nextAction(const Window& dialog) {
       out_ << "Item number (1-" << list.items.size() << "): ";
       std::vector<int> numbers;
       if (!readLine(line)) return DialogAction{};
-      if (!parseNumbers(line, static_cast<int>(list.items.size()), numbers) || numbers.size() != 1) {
+      if (!parseNumbers(line, static_cast<int>(list.items.size()), numbers) ||
+          numbers.size() != 1) {
         continue;
       }
       action.index = numbers[0] - 1;

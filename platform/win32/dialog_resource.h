@@ -13,19 +13,19 @@ enum class ControlKind { Static, PushButton, DefPushButton, ListBox, Edit };
 enum ControlStyle : unsigned {
   kStyleNone = 0,
   kStyleDisabled = 1u << 0,
-  kStyleCentred = 1u << 1,          // static text centred
-  kStyleNotify = 1u << 2,           // list box reports selection changes
-  kStyleMultiColumn = 1u << 3,      // list box
-  kStyleHScroll = 1u << 4,          // horizontal scroll bar
-  kStyleVScroll = 1u << 5,          // vertical scroll bar
-  kStyleNoIntegralHeight = 1u << 6, // list box
-  kStyleAutoHScroll = 1u << 7,      // edit box scrolls horizontally
+  kStyleCentred = 1u << 1,           // static text centred
+  kStyleNotify = 1u << 2,            // list box reports selection changes
+  kStyleMultiColumn = 1u << 3,       // list box
+  kStyleHScroll = 1u << 4,           // horizontal scroll bar
+  kStyleVScroll = 1u << 5,           // vertical scroll bar
+  kStyleNoIntegralHeight = 1u << 6,  // list box
+  kStyleAutoHScroll = 1u << 7,       // edit box scrolls horizontally
 };
 
 struct ControlResource {
   int id;
   ControlKind kind;
-  const char* text;  // null when the control has none
+  const char* text;         // null when the control has none
   int x, y, width, height;  // dialog units
   unsigned style;
 };

@@ -15,11 +15,11 @@ namespace platform::win32 {
 // The live state of one control of an open dialog.
 struct ControlState {
   const ControlResource* resource;
-  std::string text;                 // button, static or edit text
-  std::vector<std::string> items;   // list box items
-  int selection = -1;               // list box selection, -1 for none
+  std::string text;                // button, static or edit text
+  std::vector<std::string> items;  // list box items
+  int selection = -1;              // list box selection, -1 for none
   bool enabled = true;
-  std::size_t textLimit = 0;        // edit box: 0 means no limit
+  std::size_t textLimit = 0;  // edit box: 0 means no limit
 };
 
 // An open modal dialog (what HWND points at).
@@ -54,15 +54,15 @@ struct FileDialogRequest {
   bool mustExist = false;
   const char* title = "";
   std::string filterName;
-  std::string pattern;         // "*.zrpack"
-  std::string initialFolder;   // as the program gave it (may use '\')
+  std::string pattern;        // "*.zrpack"
+  std::string initialFolder;  // as the program gave it (may use '\')
   std::string defaultExtension;
 };
 
 // What the user picked in an open or save dialog: one folder and the names in it.
 struct FileChoice {
-  std::string folder;               // native form, no trailing separator needed
-  std::vector<std::string> names;   // one for a save dialog
+  std::string folder;              // native form, no trailing separator needed
+  std::vector<std::string> names;  // one for a save dialog
 };
 
 class Frontend {

@@ -20,8 +20,8 @@ DWORD GetModuleFileNameA(void*, char* buffer, DWORD size) {
     buffer[0] = '\0';
     return 0;
   }
-  std::size_t copied = static_cast<std::size_t>(length) < size ? static_cast<std::size_t>(length)
-                                                               : size - 1;
+  std::size_t copied =
+      static_cast<std::size_t>(length) < size ? static_cast<std::size_t>(length) : size - 1;
   std::memcpy(buffer, path, copied);
   buffer[copied] = '\0';
   return static_cast<std::size_t>(length) < size ? static_cast<DWORD>(length) : size;

@@ -22,7 +22,8 @@ ScriptedFrontend& ScriptedFrontend::answer(int reply) {
 
 namespace {
 
-DialogAction actionOf(DialogAction::Kind kind, int controlId, int index = -1, std::string text = {}) {
+DialogAction actionOf(DialogAction::Kind kind, int controlId, int index = -1,
+                      std::string text = {}) {
   DialogAction action;
   action.kind = kind;
   action.controlId = controlId;
@@ -63,13 +64,15 @@ ScriptedFrontend& ScriptedFrontend::systemClose(int dialogId) {
   return add(std::move(step));
 }
 
-ScriptedFrontend& ScriptedFrontend::inspect(int dialogId, std::function<void(const Window&)> check) {
+ScriptedFrontend& ScriptedFrontend::inspect(int dialogId,
+                                            std::function<void(const Window&)> check) {
   Step step(Step::Inspect, dialogId);
   step.check = std::move(check);
   return add(std::move(step));
 }
 
-ScriptedFrontend& ScriptedFrontend::chooseFiles(std::string folder, std::vector<std::string> names) {
+ScriptedFrontend& ScriptedFrontend::chooseFiles(std::string folder,
+                                                std::vector<std::string> names) {
   Step step(Step::Files);
   step.files.folder = std::move(folder);
   step.files.names = std::move(names);

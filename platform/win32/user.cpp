@@ -86,9 +86,7 @@ ControlState* Window::control(int id) {
   return nullptr;
 }
 
-const ControlState* Window::control(int id) const {
-  return const_cast<Window*>(this)->control(id);
-}
+const ControlState* Window::control(int id) const { return const_cast<Window*>(this)->control(id); }
 
 Frontend& currentFrontend() {
   return activeFrontend != nullptr ? *activeFrontend : consoleFrontend();

@@ -12,9 +12,11 @@
 
 #ifdef _WIN32
 
+// clang-format off
 #include <windows.h>
 #include <commdlg.h>
 #include <mmsystem.h>
+// clang-format on
 
 #define ZR_CALLBACK CALLBACK
 
@@ -104,7 +106,9 @@ constexpr LRESULT LB_ERR = -1;
 // Edit box message.
 constexpr UINT EM_LIMITTEXT = 0x00C5;
 
-constexpr WPARAM MAKEWPARAM(UINT low, UINT high) { return (low & 0xFFFF) | ((high & 0xFFFF) << 16); }
+constexpr WPARAM MAKEWPARAM(UINT low, UINT high) {
+  return (low & 0xFFFF) | ((high & 0xFFFF) << 16);
+}
 constexpr UINT LOWORD(WPARAM value) { return static_cast<UINT>(value & 0xFFFF); }
 constexpr UINT HIWORD(WPARAM value) { return static_cast<UINT>((value >> 16) & 0xFFFF); }
 
@@ -116,11 +120,10 @@ int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type);
 inline const char* MAKEINTRESOURCEA(int id) {
   return reinterpret_cast<const char*>(static_cast<std::uintptr_t>(static_cast<std::uint16_t>(id)));
 }
-INT_PTR DialogBoxParamA(HINSTANCE instance, const char* templateName, HWND owner,
-                        DLGPROC procedure, LPARAM parameter);
+INT_PTR DialogBoxParamA(HINSTANCE instance, const char* templateName, HWND owner, DLGPROC procedure,
+                        LPARAM parameter);
 BOOL EndDialog(HWND dialog, INT_PTR result);
-LRESULT SendDlgItemMessageA(HWND dialog, int controlId, UINT message, WPARAM wParam,
-                            LPARAM lParam);
+LRESULT SendDlgItemMessageA(HWND dialog, int controlId, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL SetDlgItemTextA(HWND dialog, int controlId, const char* text);
 // Copies at most size-1 characters and the terminator; returns the count copied.
 UINT GetDlgItemTextA(HWND dialog, int controlId, char* buffer, int size);

@@ -3,7 +3,10 @@
 // on a game folder the test builds.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 #include <cstring>
 #include <filesystem>
@@ -474,6 +477,34 @@ TEST_F(PackToolFlow, RefusesPackPathsLongerThanItsBuffer) {
   EXPECT_EQ(ui.messages[0].text, app::kPackPathTooLongText);
   EXPECT_EQ(ui.messages[1].text, app::kPackPathTooLongText);
   EXPECT_FALSE(fs::exists(fs::path(folderPath) / name));
+}
+
+// The program itself on a terminal: its console form reads the answers from
+// standard input, and the end of input closes whatever is open.
+TEST_F(PackToolFlow, TheProgramAsksOnTheConsoleAndEndsWithZero) {
+  fs::path pack = packMusic(game_, "tunes.zrpack");
+  fs::copy_file(ZR_PACK_PROGRAM, other_ / "zrpack");
+  fs::permissions(other_ / "zrpack", fs::perms::owner_all);
+  auto runProgram = [&](const std::string& arguments, const std::string& input) {
+    writeFile(root_ / "input.txt", input);
+    std::string command = "'" + (other_ / "zrpack").string() + "' " + arguments + " <'" +
+                          (root_ / "input.txt").string() + "' >'" +
+                          (root_ / "output.txt").string() + "' 2>&1";
+    int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    return readFile(root_ / "output.txt");
+  };
+  std::string quotedPack = "'" + pack.string() + "'";
+  std::string output = runProgram(quotedPack, "n\n");
+  EXPECT_NE(output.find("Are you sure you want to unpack tunes.zrpack?"), std::string::npos);
+  EXPECT_FALSE(fs::exists(other_ / "Music/tune.ogg"));
+  output = runProgram(quotedPack, "y\n\n");
+  EXPECT_NE(output.find("The Package has been unpacked."), std::string::npos);
+  EXPECT_EQ(readFile(other_ / "Music/tune.ogg"), "music");
+  // Without a command line the main dialog opens; the end of input is Exit.
+  output = runProgram("", "");
+  EXPECT_NE(output.find("=== Zorvane Rides Packer ==="), std::string::npos);
 }
 
 TEST(PackToolEntry, RefusesAnOwnPathLongerThanItsBuffer) {

@@ -57,8 +57,7 @@ std::vector<std::string> listItems(HWND dialog) {
     auto length = SendDlgItemMessageA(dialog, kIdItemList, LB_GETTEXTLEN, i, 0);
     if (length < 0) continue;
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    SendDlgItemMessageA(dialog, kIdItemList, LB_GETTEXT, i,
-                               reinterpret_cast<LPARAM>(text.data()));
+    SendDlgItemMessageA(dialog, kIdItemList, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<std::size_t>(length));
     items.push_back(std::move(text));
   }
@@ -68,8 +67,7 @@ std::vector<std::string> listItems(HWND dialog) {
 void deleteSelectedItem(HWND dialog) {
   auto selected = SendDlgItemMessageA(dialog, kIdItemList, LB_GETCURSEL, 0, 0);
   if (selected == LB_ERR) return;
-  SendDlgItemMessageA(dialog, kIdItemList, LB_DELETESTRING,
-                             static_cast<WPARAM>(selected), 0);
+  SendDlgItemMessageA(dialog, kIdItemList, LB_DELETESTRING, static_cast<WPARAM>(selected), 0);
 }
 
 // Shows the open or save dialog of a pack file; the chosen full path, or
@@ -87,8 +85,7 @@ std::optional<std::string> choosePackFile(bool save) {
   dialog.lpstrInitialDir = startFolder.c_str();
   dialog.lpstrTitle = save ? kSavePackTitle : kOpenPackTitle;
   dialog.lpstrDefExt = kPackExtension;
-  dialog.Flags = OFN_HIDEREADONLY |
-                 (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+  dialog.Flags = OFN_HIDEREADONLY | (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
   bool chosen = save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog);
   if (!chosen) {
     if (CommDlgExtendedError() == FNERR_BUFFERTOOSMALL) showError(kPackPathTooLongText);
@@ -107,7 +104,7 @@ void unpackAndReport() {
   UnpackResult result = unpackPack(state.baseFolder, state.packPath);
   bool whole = result.status == UnpackStatus::Unpacked;
   MessageBoxA(nullptr, unpackMessage(result).c_str(), kPackerTitle,
-                     whole ? MB_OK : MB_OK | MB_ICONERROR);
+              whole ? MB_OK : MB_OK | MB_ICONERROR);
 }
 
 }  // namespace
@@ -167,8 +164,7 @@ INT_PTR ZR_CALLBACK packerDialogProc(HWND dialog, UINT message, WPARAM wParam, L
 INT_PTR ZR_CALLBACK subfolderDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   PackerState& state = packerState();
   if (message == WM_INITDIALOG) {
-    SendDlgItemMessageA(dialog, kIdSubfolderEdit, EM_LIMITTEXT,
-                               kTextBufferSize - 1, 0);
+    SendDlgItemMessageA(dialog, kIdSubfolderEdit, EM_LIMITTEXT, kTextBufferSize - 1, 0);
     SetDlgItemTextA(dialog, kIdSubfolderEdit, state.subfolder.c_str());
     return TRUE;
   }
@@ -179,8 +175,7 @@ INT_PTR ZR_CALLBACK subfolderDialogProc(HWND dialog, UINT message, WPARAM wParam
       GetDlgItemTextA(dialog, kIdSubfolderEdit, text, sizeof text);
       if (!isSingleFolderName(text)) {
         // The dialog stays open so the name can be put right (or cancelled).
-        MessageBoxA(dialog, kBadSubfolderText, kPackerTitle,
-                           MB_OK | MB_ICONERROR);
+        MessageBoxA(dialog, kBadSubfolderText, kPackerTitle, MB_OK | MB_ICONERROR);
         return TRUE;
       }
       state.subfolder = text;
@@ -232,7 +227,7 @@ int selectItems(HWND packerDialog, const ItemPicker& picker) {
   state.selectionCount = static_cast<int>(names.size());
   for (const std::string& name : names) {
     SendDlgItemMessageA(packerDialog, kIdItemList, LB_ADDSTRING, 0,
-                               reinterpret_cast<LPARAM>(name.c_str()));
+                        reinterpret_cast<LPARAM>(name.c_str()));
   }
   return state.selectionCount;
 }
@@ -245,8 +240,8 @@ bool packageAddOn(HWND packerDialog) {
   if (!packPath) return false;
   state.packPath = *packPath;
   // Packing goes on however the subfolder dialog is closed.
-  DialogBoxParamA(state.instance, MAKEINTRESOURCEA(kSubfolderDialog), nullptr,
-                  subfolderDialogProc, 0);
+  DialogBoxParamA(state.instance, MAKEINTRESOURCEA(kSubfolderDialog), nullptr, subfolderDialogProc,
+                  0);
 
   state.selectionCount = static_cast<int>(items.size());
   PackRequest request;

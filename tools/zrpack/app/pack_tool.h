@@ -18,7 +18,7 @@ namespace win32 = platform::win32;
 constexpr std::size_t kSelectionSlots = 500;        // names one "Select Items" choice may add
 constexpr std::size_t kSelectionBufferSize = 4800;  // the open dialog's selection buffer
 constexpr std::size_t kFileTitleBufferSize = 260;
-constexpr std::size_t kTextBufferSize = 256;        // pack path, subfolder, item names
+constexpr std::size_t kTextBufferSize = 256;  // pack path, subfolder, item names
 
 // The messages the tool shows where input does not fit its bounds.
 constexpr const char* kBaseFolderTooLongText =
@@ -40,14 +40,14 @@ constexpr const char* kBadSubfolderText =
 struct PackerState {
   win32::HINSTANCE instance = nullptr;
   bool quit = false;
-  std::string baseFolder;   // the tool's own folder, with its trailing separator
+  std::string baseFolder;        // the tool's own folder, with its trailing separator
   win32::HWND dialog = nullptr;  // "Add-On Packer" while it is open
   // The names of the last "Select Items" choice; during packing the number of
   // list items.
   int selectionCount = 0;
   std::vector<std::string> paths;
   std::string packPath;
-  std::string subfolder;    // kept from one pack to the next within a run
+  std::string subfolder;  // kept from one pack to the next within a run
 };
 
 PackerState& packerState();
@@ -57,12 +57,12 @@ PackerState& packerState();
 int runPackTool(std::string_view ownPath, const char* commandLine,
                 win32::HINSTANCE instance = nullptr);
 
-win32::INT_PTR ZR_CALLBACK mainDialogProc(win32::HWND dialog, win32::UINT message, win32::WPARAM wParam,
-                              win32::LPARAM lParam);
-win32::INT_PTR ZR_CALLBACK packerDialogProc(win32::HWND dialog, win32::UINT message, win32::WPARAM wParam,
-                                win32::LPARAM lParam);
-win32::INT_PTR ZR_CALLBACK subfolderDialogProc(win32::HWND dialog, win32::UINT message, win32::WPARAM wParam,
-                                   win32::LPARAM lParam);
+win32::INT_PTR ZR_CALLBACK mainDialogProc(win32::HWND dialog, win32::UINT message,
+                                          win32::WPARAM wParam, win32::LPARAM lParam);
+win32::INT_PTR ZR_CALLBACK packerDialogProc(win32::HWND dialog, win32::UINT message,
+                                            win32::WPARAM wParam, win32::LPARAM lParam);
+win32::INT_PTR ZR_CALLBACK subfolderDialogProc(win32::HWND dialog, win32::UINT message,
+                                               win32::WPARAM wParam, win32::LPARAM lParam);
 
 // Shows "Select Items" for one kind of item and appends the chosen names to the
 // packer's list. Returns the number of names added.

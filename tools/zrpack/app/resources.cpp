@@ -41,8 +41,8 @@ const ControlResource kPackerControls[] = {
     {kIdAddTunnels, ControlKind::PushButton, "Add Tunnels", 241, 23, 64, 13, style::kStyleNone},
     {kIdAddLogo, ControlKind::PushButton, "Add Logo", 319, 23, 64, 13, style::kStyleNone},
     {kIdItemList, ControlKind::ListBox, nullptr, 7, 39, 376, 101,
-     style::kStyleNotify | style::kStyleMultiColumn | style::kStyleHScroll |
-         style::kStyleVScroll | style::kStyleNoIntegralHeight},
+     style::kStyleNotify | style::kStyleMultiColumn | style::kStyleHScroll | style::kStyleVScroll |
+         style::kStyleNoIntegralHeight},
     {kIdPackageAddOn, ControlKind::DefPushButton, "Package Add-On", 13, 162, 67, 14,
      style::kStyleNone},
     {kIdReturnToMainMenu, ControlKind::PushButton, "Return To Main Menu", 86, 162, 74, 14,
@@ -60,10 +60,10 @@ const ControlResource kSubfolderControls[] = {
 }  // namespace
 
 const DialogResource kDialogResources[] = {
-    {kMainDialog, kMainDialogCaption, 135, 83, DialogPlacement::CentredOnScreen, kFont,
-     kFontPoints, kMainControls, std::size(kMainControls)},
-    {kPackerDialog, "Add-On Packer", 390, 183, DialogPlacement::CentredOnScreen, kFont,
-     kFontPoints, kPackerControls, std::size(kPackerControls)},
+    {kMainDialog, kMainDialogCaption, 135, 83, DialogPlacement::CentredOnScreen, kFont, kFontPoints,
+     kMainControls, std::size(kMainControls)},
+    {kPackerDialog, "Add-On Packer", 390, 183, DialogPlacement::CentredOnScreen, kFont, kFontPoints,
+     kPackerControls, std::size(kPackerControls)},
     {kSubfolderDialog, "Choose A Subfolder", 130, 44, DialogPlacement::CentredOnMouse, kFont,
      kFontPoints, kSubfolderControls, std::size(kSubfolderControls)},
 };
