@@ -22,12 +22,13 @@ float planeDistance(const Plane& plane, const Vector3& p) {
   return dotProduct(plane.normal, p) - plane.distance;
 }
 
-// The local point (x, y, z) turned by the bank and laid along the frame's axes.
-Vector3 bankedOffset(const TrackPoint& frame, const Vector3& local, float bank) {
+// origin + z*forward + t*up + s*right, summed in that order, where (s, t) is
+// the local (x, y) turned by the bank.
+Vector3 placeLocal(const TrackPoint& frame, const Vector3& local, const Vector3& origin, float bank) {
   const SinCos turn = sinCosDegrees(bank);
   const float alongRight = local.x * turn.cos - local.y * turn.sin;
   const float alongUp = local.x * turn.sin + local.y * turn.cos;
-  return local.z * frame.forward + alongUp * frame.up + alongRight * frame.right;
+  return origin + local.z * frame.forward + alongUp * frame.up + alongRight * frame.right;
 }
 
 // Turns the frame's right and up axes by the bank (frameFromDirection step 5):
@@ -82,11 +83,11 @@ Vector3& subtractVector(Vector3& a, const Vector3& b) {
 }
 
 void toWorldPoint(const TrackPoint& frame, Vector3& point, const Vector3& origin, float bank) {
-  point = origin + bankedOffset(frame, point, bank);
+  point = placeLocal(frame, point, origin, bank);
 }
 
 void toWorldDirection(const TrackPoint& frame, Vector3& vector, float bank) {
-  vector = bankedOffset(frame, vector, bank);
+  vector = placeLocal(frame, vector, Vector3{0.0f, 0.0f, 0.0f}, bank);
 }
 
 void identityMatrix(Matrix4& m) {
