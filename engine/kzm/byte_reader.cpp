@@ -57,13 +57,13 @@ bool ByteReader::skip(std::size_t count) {
   return true;
 }
 
-bool ByteReader::seek(std::size_t offset) {
+bool ByteReader::seek(std::uint64_t offset) {
   if (!ok_ || offset > size_) {
     ok_ = false;
     position_ = size_;
     return false;
   }
-  position_ = offset;
+  position_ = static_cast<std::size_t>(offset);
   return true;
 }
 

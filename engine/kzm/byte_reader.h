@@ -28,8 +28,8 @@ class ByteReader {
   // Copies `count` bytes into `out`; on failure `out` is left zero-filled.
   bool bytes(void* out, std::size_t count);
   bool skip(std::size_t count);
-  // Moves to an absolute offset within the data.
-  bool seek(std::size_t offset);
+  // Moves to an absolute offset within the data; past the end fails.
+  bool seek(std::uint64_t offset);
   // True when `count` records of `recordSize` bytes each remain, without overflow.
   bool has(std::uint64_t count, std::uint64_t recordSize) const;
 

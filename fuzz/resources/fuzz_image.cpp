@@ -1,0 +1,29 @@
+// Feeds arbitrary bytes to one image reader (ZR_IMAGE_EXTENSION picks it)
+// through a file, as loadImage reads them.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "engine/texture.h"
+
+namespace {
+
+std::string imagePath() {
+  return "/tmp/zr_fuzz_" + std::to_string(getpid()) + "." ZR_IMAGE_EXTENSION;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const std::string path = imagePath();
+  static engine::Texture texture;  // keeps the JPEG library bound between runs
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return 0;
+  std::fwrite(data, 1, size, file);
+  std::fclose(file);
+  texture.loadImage(path.c_str());
+  return 0;
+}
