@@ -1,18 +1,66 @@
 #include "engine/style_resources.h"
 
+#include "engine/model.h"
+#include "engine/plugin.h"
+#include "engine/texture.h"
+#include "platform/files.h"
+
 namespace engine {
 
-// The texture and model objects join here: until they exist the style's files
-// are not read, and no model is ever allocated.
+namespace {
+
+// Every texture and model path is formatted into a buffer of this size; a
+// data folder too long for it fails the load of that file.
+constexpr std::size_t kPathBufferSize = 256;
+
+// The style's global objects: constructed when the module loads, destroyed
+// when it unloads; dUpdate fills them and dShutDown empties them.
+Texture gTextures[static_cast<int>(TextureRole::Count)];
+Model gModels[kMaxStyleModels];
+// What a role the style does not load resolves to: never loaded, draws nothing.
+Model gNoModel;
+
+}  // namespace
 
 void loadStyleResources(const StyleTable& style, const char* dataFolder) {
-  (void)style;
-  (void)dataFolder;
+  setResourceHost(hostContext());
+  char path[kPathBufferSize];
+  for (const TextureEntry& entry : style.textures) {
+    const bool fits =
+        dataFolder != nullptr && platform::formatPath(path, sizeof path, entry.pathFormat, dataFolder);
+    Texture& texture = styleTexture(entry.role);
+    texture.loadImage(fits ? path : nullptr);
+    texture.uploadTexture();
+  }
+  for (int i = 0; i < style.models.count && i < kMaxStyleModels; ++i) {
+    const bool fits = dataFolder != nullptr &&
+                      platform::formatPath(path, sizeof path, style.models.entries[i].pathFormat, dataFolder);
+    if (fits) {
+      gModels[i].loadModel(path);
+    } else {
+      gModels[i].releaseModel();
+    }
+  }
 }
 
-void releaseStyleResources(const StyleTable& style) { (void)style; }
+void releaseStyleResources(const StyleTable& style) {
+  for (Texture& texture : gTextures) texture.releaseTexture();
+  for (int i = 0; i < style.models.count && i < kMaxStyleModels; ++i) gModels[i].releaseModel();
+}
 
-void destroyModel(Model*& model) { model = nullptr; }
+Texture& styleTexture(TextureRole role) {
+  const int index = static_cast<int>(role);
+  return gTextures[index >= 0 && index < static_cast<int>(TextureRole::Count) ? index : 0];
+}
+
+Model& styleModelAt(int index) { return index >= 0 && index < kMaxStyleModels ? gModels[index] : gNoModel; }
+
+Model& styleModel(ModelRole role) { return styleModelAt(modelIndexForRole(pluginStyle().models, role)); }
+
+void destroyModel(Model*& model) {
+  delete model;  // the destructor releases the groups, textures and list
+  model = nullptr;
+}
 
 int modelIndexForRole(const ResourceList<ModelEntry>& models, ModelRole role) {
   for (int i = 0; i < models.count; ++i) {

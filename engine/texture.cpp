@@ -23,15 +23,15 @@
 namespace engine {
 namespace {
 
-const HostContext* gTextureHost = nullptr;
+const HostContext* gResourceHost = nullptr;
 
 bool isPowerOfTwoSide(std::int32_t side) {
   return side >= 1 && side <= 1024 && (side & (side - 1)) == 0;
 }
 
 bool driverGeneratesMipmaps() {
-  return gTextureHost != nullptr && gTextureHost->glCapabilities != nullptr &&
-         gTextureHost->glCapabilities->autoMipmaps != 0;
+  return gResourceHost != nullptr && gResourceHost->glCapabilities != nullptr &&
+         gResourceHost->glCapabilities->autoMipmaps != 0;
 }
 
 bool endsWith(const char* path, std::size_t length, const char* extension) {
@@ -63,8 +63,8 @@ platform::ModuleHandle openJpegLibrary() {
 
 }  // namespace
 
-void setTextureHost(const HostContext* host) { gTextureHost = host; }
-const HostContext* textureHost() { return gTextureHost; }
+void setResourceHost(const HostContext* host) { gResourceHost = host; }
+const HostContext* resourceHost() { return gResourceHost; }
 
 bool imageSizeAllowed(std::int64_t width, std::int64_t height) {
   return width > 0 && height > 0 && static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) <= kMaxImagePixels;
