@@ -219,7 +219,7 @@ TEST(KzmParse, EmptyGroupsAndNoGroups) {
 }
 
 TEST(KzmFile, ReadsAPathInTheWindowsForm) {
-  std::string folder = testing::TempDir();
+  std::string folder = fixtures::tempPath("");
   ASSERT_TRUE(fixtures::writeFile(folder + "kzm_test_square.kzm", fixtures::squarePolygonFile("t.png")));
   std::string windowsForm = folder;
   for (char& c : windowsForm) {

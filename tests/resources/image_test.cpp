@@ -20,7 +20,7 @@ using fixtures::Bytes;
 // A BGRA or RGBA pixel as stored.
 using Pixel = std::vector<int>;
 
-std::string tempPath(const std::string& name) { return testing::TempDir() + "image_test_" + name; }
+std::string tempPath(const std::string& name) { return fixtures::tempPath("image_test_" + name); }
 
 // Writes `bytes` to a file named `name` and loads it into `texture`.
 bool loadBytes(Texture& texture, const std::string& name, const Bytes& bytes) {

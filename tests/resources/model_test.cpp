@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 
@@ -41,7 +42,7 @@ class ModelTest : public testing::Test {
  protected:
   void SetUp() override {
     Recorder::instance().reset();
-    folder_ = testing::TempDir() + "model_test_data/";
+    folder_ = fixtures::tempPath("model_test_data/");
     mkdir(folder_.c_str(), 0755);
     mkdir((folder_ + "Styles").c_str(), 0755);
     mkdir((folder_ + "Styles/Models").c_str(), 0755);
@@ -51,13 +52,12 @@ class ModelTest : public testing::Test {
   }
   void TearDown() override {
     engine::setResourceHost(nullptr);
-    for (const std::string& file : written_) std::remove(file.c_str());
+    std::filesystem::remove_all(folder_);
   }
 
   std::string writeModelFile(const std::string& name, const Bytes& bytes) {
     const std::string path = folder_ + "Styles/Models/" + name;
     EXPECT_TRUE(fixtures::writeFile(path, bytes));
-    written_.push_back(path);
     return path;
   }
 
@@ -89,7 +89,6 @@ class ModelTest : public testing::Test {
   }
 
   std::string folder_;
-  std::vector<std::string> written_;
   engine::GlCapabilities capabilities_{};
   engine::HostContext host_{};
 };

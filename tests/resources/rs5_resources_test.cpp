@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,7 +52,7 @@ class Rs5Resources : public testing::Test {
  protected:
   void SetUp() override {
     Recorder::instance().reset();
-    folder_ = testing::TempDir() + "rs5_resources/";
+    folder_ = fixtures::tempPath("rs5_resources/");
     for (const char* sub : {"", "Styles", "Styles/Textures", "Styles/Models"}) {
       mkdir((folder_ + sub).c_str(), 0755);
     }
@@ -72,6 +73,7 @@ class Rs5Resources : public testing::Test {
       shutDown_();
       platform::FreeLibrary(module_);
     }
+    std::filesystem::remove_all(folder_);
   }
 
   // Texture i is (1 << i) pixels wide; model file k's first vertex lies at x = k.

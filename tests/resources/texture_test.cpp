@@ -36,7 +36,7 @@ class TextureUpload : public testing::Test {
 
   // Writes an image file and loads it into `t`.
   void load(engine::Texture& t, const std::string& name, const fixtures::Bytes& bytes) {
-    const std::string path = testing::TempDir() + "texture_test_" + name;
+    const std::string path = fixtures::tempPath("texture_test_" + name);
     ASSERT_TRUE(fixtures::writeFile(path, bytes));
     ASSERT_TRUE(t.loadImage(path.c_str()));
     std::remove(path.c_str());
