@@ -277,12 +277,14 @@ TEST_F(PackToolFlow, DeletesTheSelectedItemOnly) {
   ScriptedFrontend ui;
   openPacker(ui);
   add(ui, app::kIdAddMusic, "Music", {"tune.ogg"});
+  // The same file chosen twice is listed twice and packed once.
+  add(ui, app::kIdAddLogo, "Logos", {"brand.png"});
   add(ui, app::kIdAddLogo, "Logos", {"brand.png"});
   ui.click(app::kPackerDialog, app::kIdDeleteSelectedItem)  // no selection: nothing
       .select(app::kPackerDialog, app::kIdItemList, 0)
       .click(app::kPackerDialog, app::kIdDeleteSelectedItem)
       .inspect(app::kPackerDialog, [](const win32::Window& dialog) {
-        EXPECT_EQ(listText(dialog), "brand.png;");
+        EXPECT_EQ(listText(dialog), "brand.png;brand.png;");
         EXPECT_EQ(dialog.control(app::kIdItemList)->selection, -1);
       })
       .click(app::kPackerDialog, app::kIdPackageAddOn)
@@ -291,7 +293,10 @@ TEST_F(PackToolFlow, DeletesTheSelectedItemOnly) {
   exitTool(ui);
   EXPECT_EQ(run(), 0);
   EXPECT_EQ(ui.errors(), std::vector<std::string>{});
-  unpackIntoOther(game_ / "Packs/logo.zrpack");
+  zrpack::UnpackResult result =
+      zrpack::unpackPack(other_.string() + "/", (game_ / "Packs/logo.zrpack").string());
+  EXPECT_EQ(result.status, zrpack::UnpackStatus::Unpacked);
+  EXPECT_EQ(result.entryCount, 1u);
   EXPECT_TRUE(fs::exists(other_ / "Logos/brand.png"));
   EXPECT_FALSE(fs::exists(other_ / "Music/tune.ogg"));
 }
