@@ -209,4 +209,28 @@ TEST_F(LayerTest, ConsoleFormTakesNumberedChoicesAndTreatsEndOfInputAsCancel) {
   EXPECT_NE(shown.find("1. one.ogg"), std::string::npos);
 }
 
+TEST_F(LayerTest, KernelServicesKeepToTheirBounds) {
+  char path[4096];
+  win32::DWORD length = win32::GetModuleFileNameA(nullptr, path, sizeof path);
+  ASSERT_GT(length, 0u);
+  ASSERT_LT(length, sizeof path);
+  EXPECT_EQ(std::strlen(path), length);
+  // A buffer too small gets a cut, terminated path and the buffer's size.
+  char small[8];
+  EXPECT_EQ(win32::GetModuleFileNameA(nullptr, small, sizeof small), sizeof small);
+  EXPECT_EQ(std::strlen(small), sizeof small - 1);
+
+  std::string folder = folder_.string() + "\\made";  // Windows form, mapped on open
+  EXPECT_TRUE(win32::CreateDirectoryA(folder.c_str(), nullptr));
+  EXPECT_FALSE(win32::CreateDirectoryA(folder.c_str(), nullptr));  // exists already
+  EXPECT_FALSE(win32::CreateDirectoryA((folder_.string() + "/a/b").c_str(), nullptr));
+  std::ofstream(folder_ / "made" / "f.txt") << "x";
+  EXPECT_TRUE(win32::DeleteFileA((folder + "\\f.txt").c_str()));
+  EXPECT_FALSE(win32::DeleteFileA((folder + "\\f.txt").c_str()));
+
+  win32::DWORD before = win32::timeGetTime();
+  usleep(2000);
+  EXPECT_GE(win32::timeGetTime() - before, 1u);
+}
+
 }  // namespace
