@@ -16,6 +16,7 @@
 #include "engine/style_table.h"
 #include "engine/support_dispatch.h"
 #include "engine/track_object.h"
+#include "engine/trackside.h"
 
 namespace engine {
 
@@ -62,6 +63,17 @@ constexpr StyleFunctions engineFunctions() {
   f.drawFittingsHigh = drawFittingsHigh;
   f.drawFittingsMedium = drawFittingsMedium;
   f.drawFittingsLow = drawFittingsLow;
+  f.drawBrakes = drawBrakes;
+  f.drawLinearMotors = drawLinearMotors;
+  f.drawDriveWheelsHigh = drawDriveWheelsHigh;
+  f.drawDriveWheelsMedium = drawDriveWheelsMedium;
+  f.drawDriveWheelsLow = drawDriveWheelsLow;
+  f.drawBrakesAndWheelsHigh = drawBrakesAndWheelsHigh;
+  f.drawBrakesAndWheelsMedium = drawBrakesAndWheelsMedium;
+  f.drawBrakesAndWheelsLow = drawBrakesAndWheelsLow;
+  f.drawLiftWheelsHigh = drawLiftWheelsHigh;
+  f.drawLiftWheelsMedium = drawLiftWheelsMedium;
+  f.drawLiftWheelsLow = drawLiftWheelsLow;
   return f;
 }
 
