@@ -1,0 +1,126 @@
+#include "host/core/sample_coaster.h"
+
+#include <cmath>
+
+namespace host {
+namespace {
+
+constexpr float kTurnRadius = 25.0f;
+constexpr float kReturnStraight = 10.0f;  // the last straight, into the station
+constexpr int kSupportSpacing = 20;
+constexpr float kSupportMinHeight = 4.0f;
+
+// Segment types and kinds as the core uses them.
+SegmentStyle withType(std::uint8_t type, std::uint8_t kind, std::uint8_t walkwaySides = 3,
+                      std::uint8_t structureStyle = 0) {
+  SegmentStyle style;
+  style.type = type;
+  style.kind = kind;
+  style.walkwaySides = walkwaySides;
+  style.structureStyle = structureStyle;
+  return style;
+}
+
+SegmentStyle stationStyle() { return withType(1, 1); }               // drive tyres in the station
+SegmentStyle driveTyreStyle() { return withType(3, 0, 0); }          // tyre-driven, walkways both sides
+SegmentStyle brakeStyle() { return withType(5, 0, 0); }              // brake run, walkways both sides
+SegmentStyle linearMotorStyle() { return withType(7, 0, 1); }        // linear motors, walkway on +x
+SegmentStyle liftTyreStyle() { return withType(6, 1, 2); }           // tyre lift, walkway on -x
+SegmentStyle structureStyle(std::uint8_t style) { return withType(0, 0, 3, style); }
+
+int nextSegment(const TrackBuilder& builder) { return static_cast<int>(builder.segments().size()) + 1; }
+
+}  // namespace
+
+SampleCoasterLayout sampleCoasterLayout() {
+  SampleCoasterLayout layout;
+  TrackBuilder builder({0.0f, 2.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+
+  layout.stationSegment = nextSegment(builder);
+  builder.straight(40.0f, stationStyle());
+  layout.tyreSegment = nextSegment(builder);
+  builder.straight(30.0f, driveTyreStyle());
+  layout.firstLiftSegment = nextSegment(builder);
+  builder.slope(30.0f, 35.0f, 16.0f, chainLiftStyle(6));
+  layout.lastLiftSegment = nextSegment(builder) - 1;
+  builder.straight(8.0f)
+      .slope(-30.0f, 50.0f, 16.0f)
+      .straight(10.0f)
+      .verticalLoop(12.0f)
+      .straight(10.0f)
+      .bankedTurn(180.0f, kTurnRadius, 45.0f, structureStyle(1))
+      .straight(30.0f, brakeStyle());
+
+  // Heading back along -z: run on far enough that the second half turn and
+  // the last straight end where the station begins.
+  const float runBack = builder.head().position.z + kReturnStraight;
+  builder.straight(runBack * 0.5f, structureStyle(2))
+      .straight(runBack * 0.25f, linearMotorStyle())
+      .straight(runBack * 0.25f, liftTyreStyle())
+      .bankedTurn(180.0f, kTurnRadius, 30.0f)
+      .straight(kReturnStraight);
+  layout.segments = builder.segments();
+  return layout;
+}
+
+SampleCoaster makeSampleCoaster() {
+  SampleCoaster coaster;
+  coaster.layout = sampleCoasterLayout();
+  const std::vector<SegmentPlan>& segments = coaster.layout.segments;
+  coaster.ride = std::make_unique<RideRecords>(
+      segments, supportsAlong(segments, kSupportSpacing, kSupportMinHeight, 0, 0));
+
+  engine::TrackRecord& track = coaster.ride->track();
+  track.closedCircuit = 1;
+  // A plain station: its track is sub-track 1, the station segment's own points.
+  track.stationIndex = coaster.layout.stationSegment - 1;
+  track.station.stationKind = 0;
+  track.subTracks[1] = track.segments[coaster.layout.stationSegment];
+
+  engine::RideRecord& ride = *coaster.ride->ride();
+  for (int s = coaster.layout.firstLiftSegment; s <= coaster.layout.lastLiftSegment; ++s)
+    ride.segmentSpeeds[s] = kSampleTrainSpeed;
+  ride.segmentSpeeds[coaster.layout.tyreSegment] = 3.0f;
+  return coaster;
+}
+
+std::vector<engine::CarRecord> SampleCoaster::trainCars(float cameraDistance) const {
+  std::vector<engine::CarRecord> cars;
+  const engine::TrackRecord& track = ride->track();
+  const int head = track.segments[layout.lastLiftSegment].pointCount / 2;
+  for (int c = 0; c < track.carsPerTrain; ++c) {
+    engine::CarRecord car{};
+    car.segment = layout.lastLiftSegment;
+    car.point = head - c * kCarSpacing;  // runs back across segment ends as the core counts them
+    car.train = 0;
+    car.car = c;
+    car.speed = kSampleTrainSpeed;
+    car.distance = cameraDistance;
+    cars.push_back(car);
+  }
+  return cars;
+}
+
+std::unique_ptr<RideRecords> makeRegularTrack(int segmentCount, int pointsPerSegment) {
+  constexpr float kCurveDegrees = 30.0f;
+  const float length = static_cast<float>(pointsPerSegment - 1) * kPointSpacing;
+  const float curveRadius = length / (kCurveDegrees * static_cast<float>(M_PI) / 180.0f);
+  // The fittings repeat along the track so that every kind of piece is built.
+  const SegmentStyle cycle[] = {structureStyle(0), chainLiftStyle(6), brakeStyle(), structureStyle(1),
+                                driveTyreStyle(),  linearMotorStyle(), structureStyle(2), liftTyreStyle()};
+  constexpr int kCycleLength = static_cast<int>(sizeof cycle / sizeof cycle[0]);
+
+  TrackBuilder builder({0.0f, 10.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+  for (int s = 0; s < segmentCount; ++s) {
+    const SegmentStyle& style = cycle[s % kCycleLength];
+    if (s % 2 == 0)
+      builder.straight(length, style);
+    else
+      builder.bankedTurn(kCurveDegrees, curveRadius, 20.0f, style);
+  }
+  const std::vector<SegmentPlan>& segments = builder.segments();
+  return std::make_unique<RideRecords>(segments,
+                                       supportsAlong(segments, kSupportSpacing, kSupportMinHeight, 0, 0));
+}
+
+}  // namespace host
