@@ -11,6 +11,7 @@
 // Places whose pieces are not built yet hold null: they draw nothing.
 
 #include "engine/fittings.h"
+#include "engine/per_frame.h"
 #include "engine/pipeline.h"
 #include "engine/rails.h"
 #include "engine/style_table.h"
@@ -57,6 +58,10 @@ constexpr StyleFunctions engineFunctions() {
   f.buildSegmentListMedium = buildSegmentListMedium;
   f.buildSegmentListLow = buildSegmentListLow;
   f.buildChainList = buildChainList;
+  f.renderTrack = renderTrack;
+  f.renderExtra = renderExtra;
+  f.renderWheels = renderWheels;
+  f.changeColors = changeColors;
   f.drawRailsHigh = drawRailsHigh;
   f.drawRailsMedium = drawRailsMedium;
   f.drawRailsLow = drawRailsLow;

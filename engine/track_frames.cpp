@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "engine/track_access.h"
-#include "engine/track_object.h"
 
 namespace engine {
 
@@ -181,10 +180,6 @@ void lookUpTrackFrame(const RideRecord& ride, int pathFlag, int segment, int poi
     shiftedFrame(ride, track.segments[segment], b, frame);
   else
     copyPoint(track.segments[segment], b, frame);
-}
-
-void trackFrameAt(TrackObject& track, int segment, int point) {
-  if (track.ride) lookUpTrackFrame(*track.ride, track.pathFlag, segment, point, track.currentFrame);
 }
 
 }  // namespace engine

@@ -4,10 +4,9 @@
 #pragma once
 
 #include "engine/host_records.h"
+#include "engine/track_object.h"
 
 namespace engine {
-
-class TrackObject;
 
 // Writes the frame at point `point` of segment `segment` of the ride into
 // `frame`. Points past a segment's end run on into the next segments, points
@@ -20,6 +19,8 @@ void lookUpTrackFrame(const RideRecord& ride, int pathFlag, int segment, int poi
 
 // The track object's form: leaves the result in TrackObject::currentFrame,
 // reading the ride and path flag of the object.
-void trackFrameAt(TrackObject& track, int segment, int point);
+inline void trackFrameAt(TrackObject& track, int segment, int point) {
+  if (track.ride) lookUpTrackFrame(*track.ride, track.pathFlag, segment, point, track.currentFrame);
+}
 
 }  // namespace engine
