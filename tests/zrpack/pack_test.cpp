@@ -231,6 +231,17 @@ TEST_F(Packing, EdgeCasesOfTheEntryStream) {
   EXPECT_FALSE(game.exists("add.zr"));
 }
 
+TEST_F(Packing, RefusedNamesAreLeftOutAndReported) {
+  game.write("Tunnels\\t.zrtnl", itemRecord(1040, {{260, "..\\..\\secret.txt"}, {772, "ok.png"}}));
+  game.write("Tunnels\\ok.png", "ok");
+  PackResult result = pack({"t.zrtnl"});
+  EXPECT_EQ(result.status, PackStatus::Written);
+  EXPECT_EQ(result.entryCount, 2u);
+  EXPECT_EQ(packMessage(result, packPath()),
+            "The Add-On Pack was written without 1 file: Tunnels\\..\\..\\secret.txt "
+            "(outside the game folder).");
+}
+
 TEST_F(Packing, TheStockBzip2ToolReadsTheStream) {
   writeAddOn();
   ASSERT_EQ(pack({"bench.kzm", "theme.ogg"}).status, PackStatus::Written);

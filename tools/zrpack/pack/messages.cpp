@@ -43,11 +43,45 @@ std::string unpackMessage(const UnpackResult& result) {
   return {};
 }
 
+namespace {
+
+const char* reasonText(LeftOutReason reason) {
+  switch (reason) {
+    case LeftOutReason::ListFull:
+      return "more than 500 files";
+    case LeftOutReason::PathTooLong:
+      return "path too long";
+    case LeftOutReason::ClimbsOut:
+      return "outside the game folder";
+    case LeftOutReason::CannotRead:
+      return "cannot be read";
+    case LeftOutReason::TooLarge:
+      return "too large";
+  }
+  return "";
+}
+
+// Files the pack tool refused, as opposed to files that are missing, which a
+// pack has always been written without.
+std::string refusedFilesText(const std::vector<LeftOutFile>& leftOut) {
+  std::vector<const LeftOutFile*> refused;
+  for (const LeftOutFile& file : leftOut) {
+    if (file.reason != LeftOutReason::CannotRead) refused.push_back(&file);
+  }
+  if (refused.empty()) return {};
+  std::string text = "The Add-On Pack was written without " + std::to_string(refused.size()) +
+                     (refused.size() == 1 ? " file: " : " files, the first: ") +
+                     refused.front()->path + " (" + reasonText(refused.front()->reason) + ").";
+  return text;
+}
+
+}  // namespace
+
 std::string packMessage(const PackResult& result, const std::string& packPath) {
   const std::string notWritten = " No Add-On Pack was written.";
   switch (result.status) {
     case PackStatus::Written:
-      return {};
+      return refusedFilesText(result.leftOut);
     case PackStatus::InvalidSubfolder:
       return "The subfolder must be a folder inside the game folder, at most 255 characters "
              "long." + notWritten;

@@ -31,8 +31,10 @@ std::string unpackQuestion(const std::string& packName);
 // The message for an unpack's result: kUnpackedText when every entry was written.
 std::string unpackMessage(const UnpackResult& result);
 
-// The message for a pack's result; empty when the pack was written, as packing
-// shows no message of its own.
+// The message for a pack's result. Empty when the pack was written, as packing
+// shows no message of its own, unless files the items name were refused (too
+// many, too long, outside the game folder, too large); files that are simply
+// missing are left out without a message.
 std::string packMessage(const PackResult& result, const std::string& packPath);
 
 }  // namespace zrpack
