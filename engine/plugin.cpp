@@ -1,7 +1,6 @@
 #include "engine/plugin.h"
 
 #include <cstring>
-#include <new>
 
 #if defined(_WIN32)
 #include <windows.h>
