@@ -2,8 +2,6 @@
 
 #include "engine/color_ramp.h"
 
-#include <cmath>
-
 #include "engine/host_records.h"
 
 namespace engine {

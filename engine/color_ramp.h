@@ -1,10 +1,9 @@
 #pragma once
-// The color ramp: one segment colour as five shades along the segment. Open-air
-// segments are one colour throughout; a tunnelled segment darkens toward its
-// middle and toward every end that meets another tunnelled segment.
-
-// The ramp itself (ColorRamp: five float shades and their byte form) is a
-// field of the track object.
+// The color ramp: one segment colour as five shades along the segment (see
+// sampling.h for which shade a sample takes). Open-air segments are one colour
+// throughout; a tunnelled segment darkens toward its middle and toward every
+// end that meets another tunnelled segment. The ramp itself (ColorRamp: five
+// float shades and their byte form) is a field of the track object.
 
 #include <cstdint>
 

@@ -18,8 +18,8 @@ namespace {
 // than this since the last sample (and bank and shade are unchanged).
 constexpr float kStraightTolerance = 0.0005f;
 
-// Rings of a segment tube end within this many points of the segment's end
-// snapped to its last point.
+// A segment tube's ring within this many points of the segment's end snaps to
+// its last point.
 constexpr int kTubeEndMargin = 10;
 
 // Shadow grey of the polyline tubes' faces in the shadow pass.
@@ -35,9 +35,9 @@ struct RingAngles {
     const float delta = 360.0f / static_cast<float>(sides);
     float theta = 360.0f;
     for (int k = 0; k < sides; ++k) {
-      const float radians = theta * kDegreesToRadians;
-      sine[k] = std::sin(radians);
-      cosine[k] = std::cos(radians);
+      const double radians = theta * kDegreesToRadians;
+      sine[k] = static_cast<float>(std::sin(radians));
+      cosine[k] = static_cast<float>(std::cos(radians));
       theta -= delta;
     }
   }

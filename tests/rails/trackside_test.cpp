@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/exports.h"
+#include "engine/pipeline.h"
 #include "engine/trackside.h"
 #include "rails_scene.h"
 #include "tests/fixtures/fixtures.h"
@@ -45,6 +46,14 @@ const MarkedModel kMarkedModels[] = {
 };
 constexpr int kMarkedCount = sizeof kMarkedModels / sizeof kMarkedModels[0];
 
+// "Name@z" of a drawn marked model: which model, and where along z it stands.
+std::string placedModel(const Primitive& p) {
+  if (p.mode != GL_TRIANGLES || p.vertices.size() != 3) return "?";
+  const int marker = static_cast<int>(std::lround(p.vertices[2].object[1] - p.vertices[0].object[1])) - 1;
+  const std::string name = marker >= 0 && marker < kMarkedCount ? kMarkedModels[marker].name : "?";
+  return name + "@" + std::to_string(std::lround(p.vertices[0].object[2]));
+}
+
 class Trackside : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -71,15 +80,10 @@ class Trackside : public ::testing::Test {
     std::filesystem::remove_all(folder_);
   }
 
-  // "Name@z" for every model drawn since the last clear, z where it stands.
+  // Every model drawn since the last clear.
   std::vector<std::string> drawnModels() {
     std::vector<std::string> out;
-    for (const Primitive& p : railtest::drawnPrimitives()) {
-      if (p.mode != GL_TRIANGLES || p.vertices.size() != 3) continue;
-      const int marker = static_cast<int>(std::lround(p.vertices[2].object[1] - p.vertices[0].object[1])) - 1;
-      const std::string name = marker >= 0 && marker < kMarkedCount ? kMarkedModels[marker].name : "?";
-      out.push_back(name + "@" + std::to_string(std::lround(p.vertices[0].object[2])));
-    }
+    for (const Primitive& p : railtest::drawnPrimitives()) out.push_back(placedModel(p));
     return out;
   }
 
@@ -240,6 +244,45 @@ TEST_F(Trackside, BadInputDrawsNothing) {
   drawBrakes(scene_.track, scene_.points(1), 200, 2);
   EXPECT_TRUE(railtest::drawnPrimitives().empty());
   EXPECT_EQ(scene_.track.modelPhase, 0);
+}
+
+// Through the engine's rebuild: the model phase runs on over a brake run and
+// restarts where the piece kind changes; the high list's tyre pairs are kept.
+TEST_F(Trackside, RebuildCarriesThePhaseAlongARunOfSegments) {
+  const int types[] = {5, 5, 3, 0};  // brakes, brakes, drive tyres, plain
+  scene_.setSegmentCount(5);
+  scene_.trackRecord->stationIndex = 100;  // station and shifted segment off the track
+  scene_.ride.shiftedSegment = 200;
+  for (int s = 1; s <= 4; ++s) scene_.setSegment(s, railtest::straightPoints(100)).type = types[s - 1];
+  scene_.options.brakeDetail = 2;
+  scene_.options.tyreDetail = 2;
+  rebuild(scene_.track);
+
+  const glrec::Recorder& gl = glrec::Recorder::instance();
+  // The models a list holds, after checking that it starts with the rails.
+  const auto listed = [&](ListName name) {
+    const std::vector<Primitive> drawn = glrec::primitives(gl.expandList(static_cast<GLuint>(name)));
+    Strings models;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+      const Primitive& p = drawn[i];
+      if (i < 8) {
+        EXPECT_EQ(p.mode, static_cast<GLenum>(GL_TRIANGLE_STRIP)) << "rails first in list " << name;
+        continue;
+      }
+      models.push_back(placedModel(p));
+    }
+    return models;
+  };
+  // Segment 1 starts a run (phase -1, then 0 at its second sample); segment 2
+  // runs on at phases 1 and 2; the drive tyres start again at -1.
+  EXPECT_EQ(listed(scene_.track.highLists[1]), Strings{"BrakeHigh@50"});
+  EXPECT_EQ(listed(scene_.track.highLists[2]), Strings{});
+  EXPECT_EQ(listed(scene_.track.highLists[3]), Strings{"DriveWheelBase@50"});
+  EXPECT_EQ(listed(scene_.track.highLists[4]), Strings{});
+  ASSERT_NE(scene_.track.tyreMatrices[3], nullptr);
+  EXPECT_EQ(scene_.track.tyrePairCounts[3], 1);
+  EXPECT_NEAR(scene_.track.tyreMatrices[3][0][14], 51.55f, 1e-4);
+  EXPECT_EQ(scene_.track.tyreMatrices[1], nullptr);
 }
 
 }  // namespace
