@@ -82,7 +82,8 @@ std::string ownFilePath(const char* folder, const std::string& baseName,
   return joinRelative(folder, baseName + "." + extension);
 }
 
-// Opens a file of the pack list for reading, noting why when it cannot be.
+// Opens a file of the pack list for reading; null when it is missing, or its path
+// cannot be formed or leads outside the base folder.
 InputFile openListedFile(CollectContext& context, const std::string& relative) {
   std::optional<std::string> full = fullPathOf(context.baseFolder, relative);
   if (!full || climbsOut(relative)) return nullptr;

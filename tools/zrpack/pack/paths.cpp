@@ -12,21 +12,27 @@ constexpr ItemKindInfo kItemKinds[kItemKindCount] = {
     {"png", "Logos"},
 };
 
-bool isSeparator(char c) { return c == '\\' || c == '/'; }
-
-// The index of the last `wanted` character at position 1 or later, as the tool's
-// backward searches stop at the second character.
+// The index of the last character at position 1 or later that matches, as the
+// tool's backward searches stop at the second character.
 template <typename Match>
-std::size_t findLastFromSecond(const std::string& text, Match match) {
+std::size_t findLastFromSecond(std::string_view text, Match match) {
   for (std::size_t i = text.size(); i-- > 1;) {
     if (match(text[i])) return i;
   }
-  return std::string::npos;
+  return std::string_view::npos;
 }
+
+bool isDot(char c) { return c == '.'; }
 
 }  // namespace
 
 const ItemKindInfo& itemKindInfo(int kind) { return kItemKinds[kind]; }
+
+bool isSeparator(char c) { return c == '\\' || c == '/'; }
+
+std::size_t lastSeparatorFromSecond(std::string_view path) {
+  return findLastFromSecond(path, isSeparator);
+}
 
 std::optional<std::string> findBaseFolder(std::string_view ownPath) {
   if (ownPath.size() >= kOwnPathBufferSize) return std::nullopt;
@@ -42,7 +48,7 @@ std::optional<std::string> findBaseFolder(std::string_view ownPath) {
 }
 
 int itemKindOf(std::string& currentItem) {
-  std::size_t dot = findLastFromSecond(currentItem, [](char c) { return c == '.'; });
+  std::size_t dot = findLastFromSecond(currentItem, isDot);
   if (dot == std::string::npos) return kNoItemKind;
   std::string extension = currentItem.substr(dot + 1);
   currentItem.resize(dot);
@@ -53,7 +59,7 @@ int itemKindOf(std::string& currentItem) {
 }
 
 void fileNameOf(std::string& path, std::string& out) {
-  std::size_t separator = findLastFromSecond(path, isSeparator);
+  std::size_t separator = lastSeparatorFromSecond(path);
   if (separator == std::string::npos) {
     out.clear();
     return;
@@ -63,7 +69,7 @@ void fileNameOf(std::string& path, std::string& out) {
 }
 
 void stripExtension(std::string& name) {
-  std::size_t dot = findLastFromSecond(name, [](char c) { return c == '.'; });
+  std::size_t dot = findLastFromSecond(name, isDot);
   name.resize(dot == std::string::npos ? 0 : dot);
 }
 

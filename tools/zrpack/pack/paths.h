@@ -60,6 +60,12 @@ void stripExtension(std::string& name);
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
+bool isSeparator(char c);
+
+// The position of the last '\' or '/' behind the first character, or npos: the
+// tool's backward searches stop at the second character.
+std::size_t lastSeparatorFromSecond(std::string_view path);
+
 // True when a relative path would lead outside the folder it is put under: it
 // begins with a separator, holds a colon (and so a drive letter), or has a
 // component "..", with '\' or '/' as separator.

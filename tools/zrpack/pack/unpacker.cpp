@@ -10,20 +10,15 @@
 namespace zrpack {
 namespace {
 
-bool isSeparator(char c) { return c == '\\' || c == '/'; }
-
 // Creates the folder in front of the last separator of a full path (behind its
 // first character). Only that level is created; a failure is not an error here:
 // creating the file then tells.
 void createLastFolder(const std::string& fullPath) {
-  for (std::size_t i = fullPath.size(); i-- > 1;) {
-    if (isSeparator(fullPath[i])) {
-      std::error_code ignored;
-      std::filesystem::create_directory(platform::nativePath(fullPath.substr(0, i).c_str()),
-                                        ignored);
-      return;
-    }
-  }
+  std::size_t separator = lastSeparatorFromSecond(fullPath);
+  if (separator == std::string::npos) return;
+  std::error_code ignored;
+  std::filesystem::create_directory(platform::nativePath(fullPath.substr(0, separator).c_str()),
+                                    ignored);
 }
 
 bool skipBytes(std::FILE* stream, std::uint32_t size) {
