@@ -426,9 +426,9 @@ Recorder& Recorder::instance() {
   return *recorder;
 }
 
-Recorder::Recorder() : state_(nullptr) { reset(); }
+Recorder::Recorder() { reset(); }
 
-Recorder::~Recorder() { delete state_; }
+Recorder::~Recorder() = default;
 
 void Recorder::reset() {
   calls_.clear();
@@ -444,8 +444,7 @@ void Recorder::reset() {
   unpackAlignment_ = 4;
   packAlignment_ = 4;
   nextListHint_ = 1;
-  delete state_;
-  state_ = new State;
+  state_ = std::make_unique<State>();
   state_->error = &error_;
 }
 

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -164,7 +165,7 @@ class Recorder {
   int unpackAlignment_ = 4;
   int packAlignment_ = 4;
   GLuint nextListHint_ = 1;  // no list name below it is free
-  State* state_;
+  std::unique_ptr<State> state_;
 };
 
 // Interprets a call stream (expand it first) from GL's initial state and
