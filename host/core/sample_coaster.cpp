@@ -6,8 +6,10 @@ namespace host {
 namespace {
 
 constexpr float kTurnRadius = 25.0f;
-constexpr float kReturnStraight = 10.0f;  // the last straight, into the station
-constexpr int kSupportSpacing = 20;
+constexpr float kStationLength = 30.0f;
+constexpr float kBrakeRunLength = 20.0f;    // into the station
+constexpr float kFittingRunLength = 20.0f;  // linear motors, then lift tyres, on the way back
+constexpr int kSupportSpacing = 60;         // points: about one support per segment
 constexpr float kSupportMinHeight = 4.0f;
 
 // Segment types and kinds as the core uses them.
@@ -30,16 +32,25 @@ SegmentStyle structureStyle(std::uint8_t style) { return withType(0, 0, 3, style
 
 int nextSegment(const TrackBuilder& builder) { return static_cast<int>(builder.segments().size()) + 1; }
 
+// Joins segments first..last (numbered from 1) into one segment.
+void joinSegments(std::vector<SegmentPlan>& segments, int first, int last) {
+  SegmentPlan& joined = segments[first - 1];
+  for (int i = first; i < last; ++i) {
+    const std::vector<engine::TrackPoint>& points = segments[i].points;
+    joined.points.insert(joined.points.end(), points.begin() + 1, points.end());
+  }
+  segments.erase(segments.begin() + first, segments.begin() + last);
+}
+
 }  // namespace
 
 SampleCoasterLayout sampleCoasterLayout() {
   SampleCoasterLayout layout;
-  TrackBuilder builder({0.0f, 2.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+  TrackBuilder builder({0.0f, 2.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, kSampleCoasterSpacing);
 
-  layout.stationSegment = nextSegment(builder);
-  builder.straight(40.0f, stationStyle());
+  builder.straight(kStationLength, stationStyle());
   layout.tyreSegment = nextSegment(builder);
-  builder.straight(30.0f, driveTyreStyle());
+  builder.straight(20.0f, driveTyreStyle());
   layout.firstLiftSegment = nextSegment(builder);
   builder.slope(30.0f, 35.0f, 16.0f, chainLiftStyle(6));
   layout.lastLiftSegment = nextSegment(builder) - 1;
@@ -48,18 +59,25 @@ SampleCoasterLayout sampleCoasterLayout() {
       .straight(10.0f)
       .verticalLoop(12.0f)
       .straight(10.0f)
-      .bankedTurn(180.0f, kTurnRadius, 45.0f, structureStyle(1))
-      .straight(30.0f, brakeStyle());
+      .bankedTurn(180.0f, kTurnRadius, 45.0f, structureStyle(1));
 
   // Heading back along -z: run on far enough that the second half turn and
-  // the last straight end where the station begins.
-  const float runBack = builder.head().position.z + kReturnStraight;
-  builder.straight(runBack * 0.5f, structureStyle(2))
-      .straight(runBack * 0.25f, linearMotorStyle())
-      .straight(runBack * 0.25f, liftTyreStyle())
+  // the brake run end where the station begins.
+  const float runBack = builder.head().position.z + kBrakeRunLength;
+  builder.straight(runBack - 2 * kFittingRunLength, structureStyle(2))
+      .straight(kFittingRunLength, linearMotorStyle())
+      .straight(kFittingRunLength, liftTyreStyle())
       .bankedTurn(180.0f, kTurnRadius, 30.0f)
-      .straight(kReturnStraight);
+      .straight(kBrakeRunLength, brakeStyle());
+
+  // The station is one segment of the core's track, however long.
   layout.segments = builder.segments();
+  joinSegments(layout.segments, 1, layout.tyreSegment - 1);
+  const int joined = layout.tyreSegment - 2;
+  layout.stationSegment = 1;
+  layout.tyreSegment -= joined;
+  layout.firstLiftSegment -= joined;
+  layout.lastLiftSegment -= joined;
   return layout;
 }
 
@@ -67,8 +85,8 @@ SampleCoaster makeSampleCoaster() {
   SampleCoaster coaster;
   coaster.layout = sampleCoasterLayout();
   const std::vector<SegmentPlan>& segments = coaster.layout.segments;
-  coaster.ride = std::make_unique<RideRecords>(
-      segments, supportsAlong(segments, kSupportSpacing, kSupportMinHeight, 0, 0));
+  coaster.ride =
+      std::make_unique<RideRecords>(segments, supportsAlong(segments, kSupportSpacing, kSupportMinHeight, 0, 0));
 
   engine::TrackRecord& track = coaster.ride->track();
   track.closedCircuit = 1;
@@ -87,10 +105,10 @@ SampleCoaster makeSampleCoaster() {
 std::vector<engine::CarRecord> SampleCoaster::trainCars(float cameraDistance) const {
   std::vector<engine::CarRecord> cars;
   const engine::TrackRecord& track = ride->track();
-  const int head = track.segments[layout.lastLiftSegment].pointCount / 2;
+  const int head = track.segments[layout.firstLiftSegment].pointCount / 2;
   for (int c = 0; c < track.carsPerTrain; ++c) {
     engine::CarRecord car{};
-    car.segment = layout.lastLiftSegment;
+    car.segment = layout.firstLiftSegment;
     car.point = head - c * kCarSpacing;  // runs back across segment ends as the core counts them
     car.train = 0;
     car.car = c;
@@ -119,8 +137,7 @@ std::unique_ptr<RideRecords> makeRegularTrack(int segmentCount, int pointsPerSeg
       builder.bankedTurn(kCurveDegrees, curveRadius, 20.0f, style);
   }
   const std::vector<SegmentPlan>& segments = builder.segments();
-  return std::make_unique<RideRecords>(segments,
-                                       supportsAlong(segments, kSupportSpacing, kSupportMinHeight, 0, 0));
+  return std::make_unique<RideRecords>(segments, supportsAlong(segments, 20, kSupportMinHeight, 0, 0));
 }
 
 }  // namespace host

@@ -32,14 +32,15 @@ struct SampleCoaster {
   std::unique_ptr<RideRecords> ride;
   SampleCoasterLayout layout;
 
-  // The cars of the train for one frame: a car every kCarSpacing points back
-  // from the train's head on the lift, at the train's speed and the given
-  // camera distance.
+  // The cars of the train for one frame: the first car on the foot of the lift,
+  // a car every kCarSpacing points behind it, at the train's speed and the
+  // given camera distance.
   std::vector<engine::CarRecord> trainCars(float cameraDistance) const;
 };
 
-constexpr float kSampleTrainSpeed = 5.0f;  // units per second, slower than the lift
-constexpr int kCarSpacing = 7;             // points between cars
+constexpr float kSampleCoasterSpacing = 0.1f;  // world units between track points
+constexpr float kSampleTrainSpeed = 5.0f;      // units per second, slower than the lift
+constexpr int kCarSpacing = 60;                // points between cars: 6 units
 
 SampleCoaster makeSampleCoaster();
 

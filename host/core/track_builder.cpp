@@ -50,11 +50,11 @@ float radiansOf(float degrees) { return degrees * static_cast<float>(M_PI) / 180
 
 // Steps per piece at the point spacing, scaled up when the whole element
 // would have fewer than kMinSegmentSteps.
-std::vector<int> stepsPerPiece(const std::vector<Piece>& pieces) {
+std::vector<int> stepsPerPiece(const std::vector<Piece>& pieces, float pointSpacing) {
   std::vector<int> steps;
   int total = 0;
   for (const Piece& piece : pieces) {
-    steps.push_back(std::max(1, static_cast<int>(std::lround(piece.length / kPointSpacing))));
+    steps.push_back(std::max(1, static_cast<int>(std::lround(piece.length / pointSpacing))));
     total += steps.back();
   }
   if (total > 0 && total < kMinSegmentSteps) {
@@ -80,7 +80,8 @@ SegmentStyle chainLiftStyle(std::uint8_t liftSpeedMph) {
   return style;
 }
 
-TrackBuilder::TrackBuilder(const Vector3& position, const Vector3& heading) : head_{} {
+TrackBuilder::TrackBuilder(const Vector3& position, const Vector3& heading, float pointSpacing)
+    : head_{}, pointSpacing_(pointSpacing) {
   engine::frameFromDirection(heading, head_, 0.0f, engine::kFrameWorldUp);
   head_.position = position;
 }
@@ -101,7 +102,7 @@ void TrackBuilder::step(float length, float yaw, float pitch) {
 }
 
 TrackBuilder& TrackBuilder::element(const std::vector<Piece>& pieces, const SegmentStyle& style) {
-  const std::vector<int> steps = stepsPerPiece(pieces);
+  const std::vector<int> steps = stepsPerPiece(pieces, pointSpacing_);
   std::vector<TrackPoint> points{head_};
   for (std::size_t p = 0; p < pieces.size(); ++p) {
     const Piece& piece = pieces[p];

@@ -70,8 +70,9 @@ struct Piece {
 
 class TrackBuilder {
  public:
-  // Starts at `position` heading along the horizontal `heading`, level.
-  TrackBuilder(const engine::Vector3& position, const engine::Vector3& heading);
+  // Starts at `position` heading along the horizontal `heading`, level, with
+  // samples `pointSpacing` world units apart.
+  TrackBuilder(const engine::Vector3& position, const engine::Vector3& heading, float pointSpacing = kPointSpacing);
 
   TrackBuilder& straight(float length, const SegmentStyle& style = {});
   // A level turn by `degrees` (positive to the right) on `radius`, banked into
@@ -94,6 +95,7 @@ class TrackBuilder {
   void step(float length, float yaw, float pitch);
 
   engine::TrackPoint head_;
+  float pointSpacing_;
   std::vector<SegmentPlan> segments_;
 };
 

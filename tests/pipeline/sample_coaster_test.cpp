@@ -31,7 +31,9 @@ TEST(SampleCoaster, IsAClosedCircuitWithItsPieces) {
     EXPECT_LT(distance(a.points[a.pointCount - 1].position, b.points[0].position), 1e-4f)
         << "segments " << s << " and " << s + 1 << " share their end point";
     EXPECT_GE(a.pointCount, 20);
-    EXPECT_LE(a.pointCount, 61);
+    if (s != coaster.layout.stationSegment) {
+      EXPECT_LE(a.pointCount, 61);
+    }
   }
 
   EXPECT_EQ(track.stationIndex + 1, coaster.layout.stationSegment);
@@ -57,18 +59,18 @@ TEST(SampleCoaster, IsAClosedCircuitWithItsPieces) {
   EXPECT_GT(coaster.ride->ride()->supportCount, 0);
 }
 
-TEST(SampleCoaster, TrainCarsStandOnTheLiftOneBehindTheOther) {
+TEST(SampleCoaster, TrainCarsStandAtTheLiftOneBehindTheOther) {
   const SampleCoaster coaster = makeSampleCoaster();
   const auto cars = coaster.trainCars(100.0f);
   ASSERT_EQ(static_cast<int>(cars.size()), coaster.ride->track().carsPerTrain);
+  EXPECT_EQ(coaster.ride->track().segments[cars[0].segment].type, 6) << "the first car is on the lift";
   engine::TrackPoint previous{};
   for (const engine::CarRecord& car : cars) {
     engine::TrackPoint frame{};
     engine::lookUpTrackFrame(*coaster.ride->ride(), 0, car.segment, car.point, frame);
     if (car.car > 0) {
-      EXPECT_NEAR(distance(frame.position, previous.position), kCarSpacing, 0.5f);
+      EXPECT_NEAR(distance(frame.position, previous.position), kCarSpacing * kSampleCoasterSpacing, 0.1f);
     }
-    EXPECT_GT(frame.position.y, 2.5f) << "on the climb";
     previous = frame;
   }
 }
