@@ -95,6 +95,7 @@ void writeEntries(const std::string& baseFolder, std::FILE* stream, std::uint32_
     }
     if (skipped) {
       result.skipped.push_back({path, *skipped});
+      if (*skipped == SkipReason::Truncated) result.endedEarly = true;
     } else {
       ++result.written;
     }
@@ -117,15 +118,22 @@ std::optional<SkipReason> writeEntry(const std::string& baseFolder, const std::s
     skipBytes(stream, size);
     return refusal;
   }
+  // The bytes are read before the file is created, so that a stream that fails
+  // to read never truncates a file already there.
+  std::unique_ptr<char[]> bytes = allocateBuffer(size);
+  if (!bytes) {
+    skipBytes(stream, size);
+    return SkipReason::CannotWrite;
+  }
+  if (!readExactly(stream, bytes.get(), size)) return SkipReason::Truncated;
   createLastFolder(*full);
   std::FILE* file = platform::openFile(full->c_str(), "wb");
-  std::unique_ptr<char[]> bytes = allocateBuffer(size);
-  bool read = bytes && readExactly(stream, bytes.get(), size);
-  if (!bytes) skipBytes(stream, size);
   if (file == nullptr) return SkipReason::CannotCreate;
-  bool written = read && writeExactly(file, bytes.get(), size);
-  bool closed = std::fclose(file) == 0;
-  if (!written || !closed) return SkipReason::CannotWrite;
+  bool written = writeExactly(file, bytes.get(), size);
+  if (std::fclose(file) != 0 || !written) {
+    deleteFile(*full);  // no half-written file is left behind
+    return SkipReason::CannotWrite;
+  }
   return std::nullopt;
 }
 

@@ -30,8 +30,8 @@ enum class SkipReason {
   PathUnterminated,  // the path field holds no terminator
   PathTooLong,       // the base folder and the path do not fit a path buffer
   CannotCreate,      // the file could not be created (e.g. a missing folder)
-  CannotWrite,
-  Truncated,         // its size passes the end of the entry stream
+  CannotWrite,       // writing failed (the partly written file is removed)
+  Truncated,         // its size passes the end of the entry stream, or reading failed
 };
 
 struct SkippedEntry {
@@ -58,7 +58,8 @@ UnpackResult unpackPack(const std::string& baseFolder, const std::string& packPa
 
 // Writes the next `size` bytes of `stream` as the file at base folder + `path`,
 // creating the last folder level. The bytes are always consumed; the caller has
-// checked that `size` bytes remain. Returns why the file was not written, if so.
+// checked that `size` bytes remain. Returns why the file was not written, if so;
+// after Truncated the stream cannot be read further.
 std::optional<SkipReason> writeEntry(const std::string& baseFolder, const std::string& path,
                                      std::uint32_t size, std::FILE* stream);
 
