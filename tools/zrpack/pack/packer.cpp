@@ -18,9 +18,10 @@ std::string storedPath(const PackListEntry& entry, const std::string& subfolder)
 
 enum class EntryOutcome { Written, LeftOut, TooLarge, WriteFailed };
 
-EntryOutcome writeEntry(CollectContext& context, const PackListEntry& entry,
-                        const std::string& subfolder, std::FILE* out,
-                        std::uint64_t streamSoFar, std::uint32_t maxStreamSize) {
+// Writes one pack-list file as an entry: its header, then its bytes.
+EntryOutcome writeStreamEntry(CollectContext& context, const PackListEntry& entry,
+                              const std::string& subfolder, std::FILE* out,
+                              std::uint64_t streamSoFar, std::uint32_t maxStreamSize) {
   auto leaveOut = [&](LeftOutReason reason) {
     context.leftOut.push_back({entry.path, reason});
     return EntryOutcome::LeftOut;
@@ -57,7 +58,7 @@ EntryStreamResult writeEntryStream(CollectContext& context, const std::string& s
                                    std::FILE* out, std::uint32_t maxStreamSize) {
   EntryStreamResult result;
   for (const PackListEntry& entry : context.packList.entries()) {
-    switch (writeEntry(context, entry, subfolder, out, result.size, maxStreamSize)) {
+    switch (writeStreamEntry(context, entry, subfolder, out, result.size, maxStreamSize)) {
       case EntryOutcome::Written:
         ++result.entryCount;
         result.size = static_cast<std::uint64_t>(std::ftell(out));
