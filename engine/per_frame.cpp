@@ -166,7 +166,7 @@ void renderWheels(TrackObject& track, const CarRecord& car) {
   if (t < 0 || t >= kMaxTrains || c < 0 || c >= kMaxCarsPerTrain) return;
 
   track.pathFlag = car.pathFlag;
-  trackFrameAt(track, car.segment, car.point);
+  if (!trackFrameAt(track, car.segment, car.point)) return;  // a car off the track
   Matrix4 carFrame;
   matrixFromFrame(track.currentFrame, carFrame);
 

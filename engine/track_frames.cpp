@@ -119,13 +119,14 @@ void stationFrame(const RideRecord& ride, int pathFlag, std::int64_t point, Trac
 
 // The shifted segment lies beside its own points: moved sideways (negated x)
 // and forward in the frame of each point.
-void shiftedFrame(const RideRecord& ride, const SegmentRecord& segment, std::int64_t point, TrackPoint& frame) {
+bool shiftedFrame(const RideRecord& ride, const SegmentRecord& segment, std::int64_t point, TrackPoint& frame) {
   TrackPoint shifted;
-  if (!copyPoint(segment, point, shifted)) return;
+  if (!copyPoint(segment, point, shifted)) return false;
   Vector3 offset{-ride.shift[0], 0.0f, ride.shift[1]};
   toWorldDirection(shifted, offset, 0.0f);
   shifted.position = shifted.position + offset;
   frame = shifted;
+  return true;
 }
 
 // Moves (segment, point) across segment ends until the point lies within the
@@ -165,21 +166,21 @@ bool walkAcrossSegmentEnds(const TrackRecord& track, int segmentCount, int& segm
 
 }  // namespace
 
-void lookUpTrackFrame(const RideRecord& ride, int pathFlag, int segment, int point, TrackPoint& frame) {
-  if (!ride.track) return;
+bool lookUpTrackFrame(const RideRecord& ride, int pathFlag, int segment, int point, TrackPoint& frame) {
+  if (!ride.track) return false;
   const TrackRecord& track = *ride.track;
   const int segmentCount = trackSegmentCount(track);
-  if (!isTrackSegment(track, segment)) return;
+  if (!isTrackSegment(track, segment)) return false;
 
   std::int64_t b = point;
-  if (!walkAcrossSegmentEnds(track, segmentCount, segment, b)) return;
+  if (!walkAcrossSegmentEnds(track, segmentCount, segment, b)) return false;
 
-  if (isStationSegment(track, segment))
+  if (isStationSegment(track, segment)) {
     stationFrame(ride, pathFlag, b, frame);
-  else if (segment - 1 == track.shiftedIndex)
-    shiftedFrame(ride, track.segments[segment], b, frame);
-  else
-    copyPoint(track.segments[segment], b, frame);
+    return true;
+  }
+  if (segment - 1 == track.shiftedIndex) return shiftedFrame(ride, track.segments[segment], b, frame);
+  return copyPoint(track.segments[segment], b, frame);
 }
 
 }  // namespace engine

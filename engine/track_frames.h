@@ -12,15 +12,17 @@ namespace engine {
 // `frame`. Points past a segment's end run on into the next segments, points
 // below 1 back into the previous ones, wrapping between the last segment and
 // segment 1. pathFlag picks the second path of a sliding or rolling station.
-// An address the track cannot resolve (no segments, a segment outside
-// 1..segmentCount-1, a segment with fewer than two points or no points, an
-// empty station piece, an unknown station kind) leaves `frame` unchanged.
-void lookUpTrackFrame(const RideRecord& ride, int pathFlag, int segment, int point, TrackPoint& frame);
+// Returns false, leaving `frame` unchanged, for an address outside the track:
+// no segments, a segment outside 1..segmentCount-1, or a walk that meets a
+// segment with fewer than two points or reads one without points. Within the
+// track, an empty station piece or an unknown station kind also leaves the
+// frame as it was.
+bool lookUpTrackFrame(const RideRecord& ride, int pathFlag, int segment, int point, TrackPoint& frame);
 
 // The track object's form: leaves the result in TrackObject::currentFrame,
 // reading the ride and path flag of the object.
-inline void trackFrameAt(TrackObject& track, int segment, int point) {
-  if (track.ride) lookUpTrackFrame(*track.ride, track.pathFlag, segment, point, track.currentFrame);
+inline bool trackFrameAt(TrackObject& track, int segment, int point) {
+  return track.ride && lookUpTrackFrame(*track.ride, track.pathFlag, segment, point, track.currentFrame);
 }
 
 }  // namespace engine

@@ -345,8 +345,13 @@ TEST_F(WheelTest, DetailLevelPicksTheAssemblyAndLowDetailDrawsNothing) {
   EXPECT_EQ(track->pathFlag, 0) << "nothing is looked up at low detail";
 }
 
-TEST_F(WheelTest, TrainAndCarNumbersPastTheTablesDrawNothing) {
+TEST_F(WheelTest, CarsOffTheTrackOrPastTheTablesDrawNothing) {
   changeColors(*track);
+  for (int segment : {0, 4, -1, kMaxSegments}) {
+    car.segment = segment;
+    EXPECT_TRUE(callsOf([&] { renderWheels(*track, car); }).empty()) << "a car on segment " << segment;
+  }
+  car.segment = 2;
   for (auto numbers : {std::pair{10, 0}, std::pair{-1, 0}, std::pair{0, 20}, std::pair{0, -1}}) {
     car.train = numbers.first;
     car.car = numbers.second;

@@ -84,6 +84,8 @@ TEST_F(TrackFrameTest, BadAddressesLeaveTheFrame) {
     fixture.track().segmentCount = count;
     EXPECT_EQ(lookUp(1, 3), untouched) << "segment count " << count;
   }
+  TrackPoint frame{};
+  EXPECT_FALSE(lookUpTrackFrame(fixture.ride(), 0, 1, 3, frame)) << "an address off the track says so";
 }
 
 TEST_F(TrackFrameTest, ShiftedSegmentIsTheTrackRecordsOne) {
@@ -126,6 +128,8 @@ TEST_F(StationFrameTest, PlainAndTwoPart) {
     setKind(kind);
     EXPECT_EQ(lookUp(2, 3), untouched) << "station kind " << kind;
   }
+  TrackPoint frame{};
+  EXPECT_TRUE(lookUpTrackFrame(fixture.ride(), 0, 2, 3, frame)) << "the station is on the track";
 }
 
 TEST_F(StationFrameTest, SlidingMovesThroughTheStationMatrix) {
