@@ -1,7 +1,6 @@
 // The JPEG reader through the JPEG library loaded at run time: 8-bit RGB rows,
 // top row first, padded to four bytes, into red, green, blue, alpha pixels.
 
-#include <cstdlib>
 #include <cstring>
 
 #include "engine/texture.h"
@@ -9,15 +8,12 @@
 namespace engine {
 namespace {
 
-// Frees the working buffer and, on failure, the pixels; always ends the
-// library's use of the record.
+// Frees the pixels on failure and always ends the library's use of the record.
 struct JpegReadCleanup {
   Texture& texture;
   IjlProperties& properties;
-  std::uint8_t* buffer = nullptr;
   bool succeeded = false;
   ~JpegReadCleanup() {
-    std::free(buffer);
     if (!succeeded) texture.freePixels();
     texture.jpegFree(&properties);
   }
@@ -42,10 +38,11 @@ bool Texture::loadJpeg(const char* filePath) {
   if (!imageSizeAllowed(width, height)) return false;
   const std::size_t rowSize = (static_cast<std::size_t>(width) * 24 + 31) / 32 * 4;
   const std::size_t padding = rowSize - 3 * static_cast<std::size_t>(width);
-  cleanup.buffer = static_cast<std::uint8_t*>(std::malloc(rowSize * static_cast<std::size_t>(height)));
-  if (cleanup.buffer == nullptr || !allocatePixels()) return false;
+  // The padded RGB rows (never larger than the 4-byte pixels) are decoded into
+  // the start of the pixel buffer and widened there: no second buffer.
+  if (!allocatePixels()) return false;
 
-  properties.pixels = cleanup.buffer;
+  properties.pixels = pixels.get();
   properties.pixelWidth = width;
   properties.pixelHeight = -height;  // top row first
   properties.pixelPadding = static_cast<std::int32_t>(padding);
@@ -60,7 +57,7 @@ bool Texture::loadJpeg(const char* filePath) {
       break;
   }
   if (jpegRead(&properties, kIjlReadImage) != kIjlOk) return false;
-  copyRgbRows(cleanup.buffer, padding);
+  copyRgbRows(pixels.get(), padding);
   bitsPerPixel = 32;
   pixelOrder = kPixelOrderRgba;
   cleanup.succeeded = true;

@@ -24,14 +24,11 @@ struct PngRead {
   png_structp png = nullptr;
   png_infop info = nullptr;
   png_bytep* rows = nullptr;
-  std::uint8_t* buffer = nullptr;  // RGB rows before they become pixels
 };
 
 void closePngRead(PngRead& r) {
   std::free(r.rows);
-  std::free(r.buffer);
   r.rows = nullptr;
-  r.buffer = nullptr;
   if (r.png != nullptr) png_destroy_read_struct(&r.png, r.info != nullptr ? &r.info : nullptr, nullptr);
   r.png = nullptr;
   r.info = nullptr;
@@ -43,19 +40,24 @@ void closePngRead(PngRead& r) {
 [[noreturn]] void pngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void pngWarning(png_structp, png_const_charp) {}
 
-void requestTransforms(png_structp png, png_infop info, int bitDepth, int colorType) {
+// Asks for 8-bit RGB or RGBA rows; returns whether they have alpha (the file's
+// own channel or one made from a tRNS chunk).
+bool requestTransforms(png_structp png, png_infop info, int bitDepth, int colorType) {
   // 16-bit samples are reduced to 8 bits rather than refused.
   if (bitDepth == 16) png_set_strip_16(png);
   if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_expand(png);
   if (bitDepth < 8) png_set_packing(png);
-  if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_expand(png);
+  const bool transparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+  if (transparency) png_set_expand(png);
   if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) {
     png_set_gray_to_rgb(png);
   }
+  const bool hasAlpha = transparency || (colorType & PNG_COLOR_MASK_ALPHA) != 0;
   double fileGamma = 0;
   if (!png_get_gAMA(png, info, &fileGamma)) fileGamma = kDefaultFileGamma;
   png_set_gamma(png, kScreenGamma, fileGamma);
   png_set_interlace_handling(png);
+  return hasAlpha;
 }
 
 // Row pointers into `base`, top row first; false when memory runs out.
@@ -81,31 +83,23 @@ bool readPngImage(PngRead& r, Texture& t) {
   int bitDepth = 0;
   int colorType = 0;
   png_get_IHDR(r.png, r.info, &width, &height, &bitDepth, &colorType, nullptr, nullptr, nullptr);
-  requestTransforms(r.png, r.info, bitDepth, colorType);
+  const bool hasAlpha = requestTransforms(r.png, r.info, bitDepth, colorType);
   png_read_update_info(r.png, r.info);
   const std::size_t rowBytes = png_get_rowbytes(r.png, r.info);
   if (!imageSizeAllowed(width, height)) return false;
   t.width = static_cast<std::int32_t>(width);
   t.height = static_cast<std::int32_t>(height);
-  if (rowBytes == 3 * std::size_t{width}) {
-    r.buffer = static_cast<std::uint8_t*>(std::malloc(rowBytes * height));
-    if (r.buffer == nullptr || !pointRows(r, r.buffer, rowBytes, t.height) || !t.allocatePixels()) {
-      t.freePixels();
-      return false;
-    }
-    png_read_image(r.png, r.rows);
-    t.copyRgbRows(r.buffer, 0);
-    t.hasAlpha = 0;
-  } else if (rowBytes == 4 * std::size_t{width}) {
-    if (!t.allocatePixels() || !pointRows(r, t.pixels.get(), rowBytes, t.height)) {
-      t.freePixels();
-      return false;
-    }
-    png_read_image(r.png, r.rows);
-    t.hasAlpha = 1;
-  } else {
+  // RGB rows are read into the start of the pixels and widened there with
+  // alpha 255; RGBA rows are the pixels as they stand.
+  const std::size_t channels = hasAlpha ? 4 : 3;
+  if (rowBytes != channels * std::size_t{width} || !t.allocatePixels() ||
+      !pointRows(r, t.pixels.get(), rowBytes, t.height)) {
+    t.freePixels();
     return false;
   }
+  png_read_image(r.png, r.rows);
+  if (!hasAlpha) t.copyRgbRows(t.pixels.get(), 0);
+  t.hasAlpha = hasAlpha ? 1 : 0;
   png_read_end(r.png, nullptr);
   return true;
 }

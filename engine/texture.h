@@ -62,7 +62,9 @@ class Texture {
   // Writes `value` into the alpha byte of every pixel.
   void setAllAlpha(std::uint8_t value);
   // Fills the pixels from packed 3-byte pixels, each followed by alpha 255,
-  // skipping `rowPadding` source bytes after each row of `width` pixels.
+  // skipping `rowPadding` source bytes after each row of `width` pixels. The
+  // source may be the pixel buffer itself (rows read into its start, padding
+  // at most the width): the rows then widen in place.
   void copyRgbRows(const std::uint8_t* source, std::size_t rowPadding);
   // Frees the pixels, unloads the JPEG library, deletes the OpenGL texture.
   void releaseTexture();

@@ -5,6 +5,7 @@
 
 #include "platform/jpeg/ijl.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr std::int32_t kDefaultQuality = 75;
+constexpr JDIMENSION kRowsPerRead = 16;
 
 // What ijlInit allocates: marks a record as initialised.
 struct IjlState {
@@ -125,10 +127,15 @@ std::int32_t decode(IjlProperties* p, bool wholeImage) {
         result = kIjlUnsupported;
         jpeg_abort_decompress(&cinfo);
       } else {
+        // Several rows per call let the decoder write straight into the
+        // caller's rows instead of through its own spare row.
         const std::size_t stride = rowStride(p);
+        JSAMPROW rows[kRowsPerRead];
         while (cinfo.output_scanline < cinfo.output_height) {
-          JSAMPROW row = pixelRow(p, cinfo.output_scanline, stride);
-          jpeg_read_scanlines(&cinfo, &row, 1);
+          const JDIMENSION first = cinfo.output_scanline;
+          const JDIMENSION count = std::min<JDIMENSION>(kRowsPerRead, cinfo.output_height - first);
+          for (JDIMENSION r = 0; r < count; ++r) rows[r] = pixelRow(p, first + r, stride);
+          jpeg_read_scanlines(&cinfo, rows, count);
         }
         jpeg_finish_decompress(&cinfo);
       }

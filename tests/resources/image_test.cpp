@@ -511,4 +511,31 @@ TEST(TexturePixels, CopyRgbRowsAndSetAllAlpha) {
   EXPECT_EQ(pixelAt(t, 3), (Pixel{10, 11, 12, 7}));
 }
 
+TEST(TexturePixels, RowsWidenInPlaceLikeFromASeparateBuffer) {
+  // JPEG and PNG rows are read into the start of the pixels and widened there;
+  // every width and its row padding to four bytes must give the same pixels as
+  // widening from a separate buffer.
+  for (int width = 1; width <= 37; ++width) {
+    for (int height : {1, 3}) {
+      const std::size_t padding = (4 - (3 * width) % 4) % 4;
+      const std::size_t rowBytes = 3 * width + padding;
+      std::vector<std::uint8_t> source(rowBytes * height);
+      for (std::size_t i = 0; i < source.size(); ++i) source[i] = static_cast<std::uint8_t>(i * 7 + 1);
+      Texture separate;
+      separate.width = width;
+      separate.height = height;
+      ASSERT_TRUE(separate.allocatePixels());
+      separate.copyRgbRows(source.data(), padding);
+      Texture inPlace;
+      inPlace.width = width;
+      inPlace.height = height;
+      ASSERT_TRUE(inPlace.allocatePixels());
+      std::copy(source.begin(), source.end(), inPlace.pixels.get());
+      inPlace.copyRgbRows(inPlace.pixels.get(), padding);
+      EXPECT_EQ(allPixels(inPlace), allPixels(separate)) << width << " x " << height;
+      EXPECT_EQ(pixelAt(separate, width * height - 1)[0], source[(height - 1) * rowBytes + 3 * (width - 1)]);
+    }
+  }
+}
+
 }  // namespace

@@ -1,0 +1,182 @@
+// Image loading against a bare decode of the same file, and rs5's dUpdate.
+// After the runs the ratio of loadImage to the bare decode is printed for PNG
+// and JPEG (the goal is at most 1.15).
+
+#include <benchmark/benchmark.h>
+#include <jpeglib.h>
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/texture.h"
+#include "host/core/host_environment.h"
+#include "host/core/plugin_module.h"
+#include "host/offscreen/offscreen.h"
+#include "host/sampledata/sample_data.h"
+#include "tests/fixtures/fixtures.h"
+
+namespace {
+
+constexpr std::uint32_t kSide = 1024;
+
+// The two 1024 × 1024 files, written once.
+struct ImageFiles {
+  std::string png = fixtures::tempPath("bench.png");
+  std::string jpeg = fixtures::tempPath("bench.jpg");
+  ImageFiles() {
+    const fixtures::Bytes rgb = fixtures::patternRgb(kSide, kSide, 7);
+    fixtures::PngSpec spec;
+    spec.width = kSide;
+    spec.height = kSide;
+    spec.data = rgb;
+    fixtures::writeFile(png, fixtures::pngBytes(spec));
+    fixtures::writeFile(jpeg, fixtures::jpegBytes(kSide, kSide, 3, rgb, 90));
+  }
+  ~ImageFiles() {
+    std::remove(png.c_str());
+    std::remove(jpeg.c_str());
+  }
+};
+
+const ImageFiles& files() {
+  static ImageFiles instance;
+  return instance;
+}
+
+void loadImage(benchmark::State& state, const std::string& path) {
+  engine::Texture texture;
+  for (auto _ : state) {
+    if (!texture.loadImage(path.c_str())) state.SkipWithError("loadImage failed");
+    benchmark::DoNotOptimize(texture.pixels.get());
+  }
+}
+
+void BM_LoadImagePng(benchmark::State& state) { loadImage(state, files().png); }
+void BM_LoadImageJpeg(benchmark::State& state) { loadImage(state, files().jpeg); }
+
+// libpng alone: the rows of the file into one buffer.
+bool barePng(const std::string& path, std::vector<std::uint8_t>& out) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png)) != 0) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(file);
+    return false;
+  }
+  png_init_io(png, file);
+  png_read_info(png, info);
+  const png_uint_32 height = png_get_image_height(png, info);
+  const std::size_t rowBytes = png_get_rowbytes(png, info);
+  out.resize(rowBytes * height);
+  std::vector<png_bytep> rows(height);
+  for (png_uint_32 y = 0; y < height; ++y) rows[y] = out.data() + rowBytes * y;
+  png_read_image(png, rows.data());
+  png_read_end(png, nullptr);
+  png_destroy_read_struct(&png, &info, nullptr);
+  std::fclose(file);
+  return true;
+}
+
+// libjpeg-turbo alone: RGB rows of the file into one buffer.
+bool bareJpeg(const std::string& path, std::vector<std::uint8_t>& out) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  jpeg_decompress_struct cinfo;
+  jpeg_error_mgr errors;
+  cinfo.err = jpeg_std_error(&errors);
+  jpeg_create_decompress(&cinfo);
+  jpeg_stdio_src(&cinfo, file);
+  jpeg_read_header(&cinfo, TRUE);
+  cinfo.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&cinfo);
+  const std::size_t rowBytes = static_cast<std::size_t>(cinfo.output_width) * 3;
+  out.resize(rowBytes * cinfo.output_height);
+  while (cinfo.output_scanline < cinfo.output_height) {
+    JSAMPROW row = out.data() + rowBytes * cinfo.output_scanline;
+    jpeg_read_scanlines(&cinfo, &row, 1);
+  }
+  jpeg_finish_decompress(&cinfo);
+  jpeg_destroy_decompress(&cinfo);
+  std::fclose(file);
+  return true;
+}
+
+template <bool (*Decode)(const std::string&, std::vector<std::uint8_t>&)>
+void bareDecode(benchmark::State& state, const std::string& path) {
+  for (auto _ : state) {
+    std::vector<std::uint8_t> pixels;  // a fresh buffer each time, as loadImage allocates
+    if (!Decode(path, pixels)) state.SkipWithError("decode failed");
+    benchmark::DoNotOptimize(pixels.data());
+  }
+}
+
+void BM_BareDecodePng(benchmark::State& state) { bareDecode<barePng>(state, files().png); }
+void BM_BareDecodeJpeg(benchmark::State& state) { bareDecode<bareJpeg>(state, files().jpeg); }
+
+// rs5's dUpdate on the sample data: five textures and 58 models, every call
+// replacing what the one before loaded.
+void BM_UpdateRs5(benchmark::State& state) {
+  const std::string folder = fixtures::tempPath("bench_data");
+  std::string error;
+  std::unique_ptr<host::PluginModule> module;
+  offscreen::OffscreenContext context(64, 64);
+  host::HostEnvironment environment;
+  if (!sampledata::writeRs5Data(folder, error) || !context.ok() ||
+      !(module = host::PluginModule::load(ZR_RS5_MODULE, error)) || !environment.setDataFolder(folder)) {
+    state.SkipWithError(error.empty() ? "no offscreen context" : error.c_str());
+    std::filesystem::remove_all(folder);
+    return;
+  }
+  const host::PluginExports& plugin = module->exports();
+  plugin.dInit();
+  for (auto _ : state) plugin.dUpdate(environment.context());
+  plugin.dShutDown();
+  std::filesystem::remove_all(folder);
+}
+
+BENCHMARK(BM_LoadImagePng)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareDecodePng)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadImageJpeg)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareDecodeJpeg)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdateRs5)->Unit(benchmark::kMillisecond);
+
+// Keeps each run's time per iteration so the ratios can be printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.iterations > 0) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void printRatio(const char* what, const std::string& ours, const std::string& bare) const {
+    const auto a = times_.find(ours);
+    const auto b = times_.find(bare);
+    if (a == times_.end() || b == times_.end() || b->second <= 0) return;
+    std::printf("%s: loadImage / bare decode = %.3f (goal at most 1.15)\n", what, a->second / b->second);
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.printRatio("PNG 1024 x 1024", "BM_LoadImagePng", "BM_BareDecodePng");
+  reporter.printRatio("JPEG 1024 x 1024", "BM_LoadImageJpeg", "BM_BareDecodeJpeg");
+  benchmark::Shutdown();
+  return 0;
+}

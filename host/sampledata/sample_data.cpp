@@ -1,0 +1,274 @@
+#include "host/sampledata/sample_data.h"
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+
+#include "host/sampledata/shapes.h"
+#include "tests/fixtures/fixtures.h"
+
+namespace sampledata {
+namespace {
+
+using engine::ModelGroup;
+using fixtures::Bytes;
+
+constexpr std::uint32_t kTriangleVersion = 32;
+constexpr std::uint32_t kPolygonVersion = 40;
+
+constexpr Color kSteel{0.62f, 0.64f, 0.68f};
+constexpr Color kDarkSteel{0.32f, 0.34f, 0.38f};
+constexpr Color kTrackBlue{0.2f, 0.35f, 0.8f};
+constexpr Color kRubber{0.12f, 0.12f, 0.12f};
+constexpr Color kBrakeRed{0.8f, 0.15f, 0.1f};
+constexpr Color kMotorGreen{0.2f, 0.6f, 0.3f};
+constexpr Color kConcrete{0.7f, 0.68f, 0.62f};
+constexpr Color kYellow{0.95f, 0.8f, 0.15f};
+
+// ---- textures: RGB or RGBA pixels by a function of (x, y) in 0..1.
+
+using Shader = std::function<void(float x, float y, std::uint8_t* rgba)>;
+
+Bytes png(std::uint32_t width, std::uint32_t height, bool alpha, const Shader& shade) {
+  fixtures::PngSpec spec;
+  spec.width = width;
+  spec.height = height;
+  spec.colorType = alpha ? 6 : 2;
+  const int channels = alpha ? 4 : 3;
+  spec.data.resize(static_cast<std::size_t>(width) * height * channels);
+  for (std::uint32_t y = 0; y < height; ++y) {
+    for (std::uint32_t x = 0; x < width; ++x) {
+      std::uint8_t rgba[4] = {0, 0, 0, 255};
+      shade((static_cast<float>(x) + 0.5f) / static_cast<float>(width),
+            (static_cast<float>(y) + 0.5f) / static_cast<float>(height), rgba);
+      std::copy(rgba, rgba + channels, &spec.data[(static_cast<std::size_t>(y) * width + x) * channels]);
+    }
+  }
+  return fixtures::pngBytes(spec);
+}
+
+void grey(std::uint8_t* rgba, float level) {
+  const auto v = static_cast<std::uint8_t>(std::fmin(255.0f, std::fmax(0.0f, level * 255)));
+  rgba[0] = rgba[1] = rgba[2] = v;
+}
+
+bool stripe(float t, int count, float width) {
+  const float f = t * static_cast<float>(count);
+  return f - std::floor(f) < width;
+}
+
+std::vector<SampleFile> textureFiles() {
+  return {
+      // Grating: a square mesh of dark bars on light metal.
+      {"Styles/Textures/flatwalkway.png",
+       png(64, 64, false, [](float x, float y, std::uint8_t* p) {
+         grey(p, stripe(x, 8, 0.2f) || stripe(y, 8, 0.2f) ? 0.35f : 0.75f);
+       })},
+      // Steps: treads with a bright nosing.
+      {"Styles/Textures/stepwalkway.png",
+       png(64, 64, false, [](float, float y, std::uint8_t* p) {
+         grey(p, stripe(y, 4, 0.12f) ? 0.95f : 0.55f);
+         p[2] = static_cast<std::uint8_t>(p[2] * 0.8f);
+       })},
+      // Railing: a top rail, a mid rail and posts, the rest cut out.
+      {"Styles/Textures/nrailing3.png",
+       png(128, 32, true, [](float x, float y, std::uint8_t* p) {
+         const bool solid = y > 0.85f || (y > 0.45f && y < 0.55f) || stripe(x, 4, 0.08f);
+         p[0] = 230;
+         p[1] = 200;
+         p[2] = 40;
+         p[3] = solid ? 255 : 0;
+       })},
+      // Lift trough: dark rubber with ribs.
+      {"Styles/Textures/zrrb.png",
+       png(32, 64, false, [](float, float y, std::uint8_t* p) { grey(p, stripe(y, 16, 0.3f) ? 0.25f : 0.12f); })},
+      // Chain: links on a transparent background.
+      {"Styles/Textures/zrchain.png",
+       png(16, 64, true, [](float x, float y, std::uint8_t* p) {
+         const float ly = y * 8 - std::floor(y * 8);
+         const bool link = std::fabs(x - 0.5f) < 0.35f && (std::fabs(x - 0.5f) > 0.2f || ly < 0.15f || ly > 0.85f);
+         grey(p, 0.6f + 0.3f * ly);
+         p[3] = link ? 255 : 0;
+       })},
+  };
+}
+
+// Group textures that models in the models folder name, one per image format.
+std::vector<SampleFile> groupTextureFiles() {
+  fixtures::BmpSpec brake;
+  brake.width = 16;
+  brake.height = 16;
+  for (int i = 0; i < 256; ++i) brake.values.push_back((i / 16 + i % 16) % 4 == 0 ? 0x202020u : 0xC03020u);
+  fixtures::TgaSpec tyre;
+  tyre.width = 32;
+  tyre.height = 8;
+  for (int i = 0; i < 32 * 8; ++i) {
+    const std::uint8_t level = (i % 32) % 4 < 2 ? 20 : 45;
+    tyre.pixels.insert(tyre.pixels.end(), {level, level, level});
+  }
+  Bytes concrete(64 * 64 * 3);
+  for (std::size_t i = 0; i < concrete.size(); ++i) {
+    concrete[i] = static_cast<std::uint8_t>(150 + (i * 2654435761u >> 27) % 40);
+  }
+  return {{"Styles/Models/zrbrake.bmp", fixtures::bmpBytes(brake)},
+          {"Styles/Models/zrtyre.tga", fixtures::tgaBytes(tyre)},
+          {"Styles/Models/zrconcrete.jpg", fixtures::jpegBytes(64, 64, 3, concrete, 85)}};
+}
+
+// ---- models by role
+
+// A polygon file holds faces: a box's triangles become one face of separate triangles.
+ModelGroup asPolygonGroup(ModelGroup group) {
+  if (!group.triangles.empty()) {
+    engine::ModelFace face{engine::kFaceTriangles, {}};
+    face.indices.assign(group.triangles.begin(), group.triangles.end());
+    group.faces.push_back(face);
+    group.triangles.clear();
+    group.faceCount = static_cast<std::uint32_t>(group.faces.size());
+  }
+  return group;
+}
+
+SampleFile model(const std::string& name, std::uint32_t version, std::vector<ModelGroup> groups) {
+  if (version >= engine::kFirstPolygonVersion) {
+    for (ModelGroup& group : groups) group = asPolygonGroup(std::move(group));
+  }
+  return {"Styles/Models/" + name + ".kzm", fixtures::kzmBytes(version, groups)};
+}
+
+// A support's foot plate, textured with concrete.
+ModelGroup plate(float size) { return box(0, -0.05f, 0, size, 0.1f, size, kConcrete, "zrconcrete.jpg"); }
+
+// Connector between a support column (type) and the track (model 0..3).
+std::vector<ModelGroup> connector(int type, int modelIndex) {
+  const float height = 0.25f + 0.1f * static_cast<float>(modelIndex);
+  const Color color{0.3f + 0.12f * static_cast<float>(type), 0.35f, 0.75f - 0.1f * static_cast<float>(type)};
+  ModelGroup column = box(0, -height / 2, 0, 0.16f, height, 0.16f, color);
+  ModelGroup cap = box(0, 0, 0, 0.5f + 0.05f * static_cast<float>(type), 0.06f, 0.2f, kDarkSteel);
+  return {column, cap};
+}
+
+// Cross-tie under the rails: a bar and, by style, posts or a truss.
+std::vector<ModelGroup> crossTie(int style, bool simple) {
+  ModelGroup bar = box(0, -0.15f, 0, 1.3f, 0.08f, 0.1f, kTrackBlue);
+  if (style == 1) addBox(bar, 0, -0.35f, 0, 0.1f, 0.4f, 0.1f);  // Tri: a centre post to the spine
+  if (style == 2) {                                              // Quad: a box frame
+    addBox(bar, -0.55f, -0.35f, 0, 0.08f, 0.4f, 0.08f);
+    addBox(bar, 0.55f, -0.35f, 0, 0.08f, 0.4f, 0.08f);
+    addBox(bar, 0, -0.55f, 0, 1.2f, 0.08f, 0.08f);
+  }
+  std::vector<ModelGroup> groups = {bar};
+  if (!simple) groups.push_back(tube(0, style == 0 ? -0.35f : -0.6f, 0, 0.12f, 0.3f, 12, kTrackBlue));
+  return groups;
+}
+
+std::vector<ModelGroup> brake(int grade) {
+  std::vector<ModelGroup> groups = {box(0, -0.1f, 0, 0.9f, 0.05f, 1.6f, kDarkSteel)};
+  const int fins = 1 + grade;
+  ModelGroup finGroup = box(-0.3f, 0.05f, 0, 0.04f, 0.25f, 1.4f, kBrakeRed, grade == 2 ? "zrbrake.bmp" : "");
+  for (int f = 0; f < fins; ++f) {
+    const float x = 0.3f - 0.08f * static_cast<float>(f);
+    addBox(finGroup, x, 0.05f, 0, 0.04f, 0.25f, 1.4f);
+    if (f > 0) addBox(finGroup, -x, 0.05f, 0, 0.04f, 0.25f, 1.4f);
+  }
+  groups.push_back(finGroup);
+  return groups;
+}
+
+// Walkway bracket: arms out to the walkway on one or both sides.
+std::vector<ModelGroup> bracket(int sides) {
+  ModelGroup arms = box(0, -0.3f, 0, 0.1f, 0.1f, 0.1f, kDarkSteel);
+  if (sides != 2) addBox(arms, 0.9f, -0.3f, 0, 1.6f, 0.06f, 0.08f);   // +x
+  if (sides != 1) addBox(arms, -0.9f, -0.3f, 0, 1.6f, 0.06f, 0.08f);  // -x
+  return {arms};
+}
+
+std::vector<ModelGroup> driveWheel(int segments) {
+  return {wheel(0, 0, 0, 0.25f, 0.14f, segments, kRubber, "zrtyre.tga"),
+          wheel(0, 0, 0, 0.12f, 0.16f, segments, kSteel)};
+}
+
+std::vector<ModelGroup> liftMotor() {
+  ModelGroup housing = box(0, -0.35f, 0, 0.5f, 0.4f, 0.7f, kMotorGreen);
+  ModelGroup drum = wheel(0, -0.35f, 0.45f, 0.18f, 0.45f, 16, kDarkSteel);
+  return {housing, drum};
+}
+
+std::vector<ModelGroup> linearMotor(int grade) {
+  ModelGroup stator = box(0, -0.12f, 0, 0.08f, 0.2f, 1.8f, kMotorGreen);
+  ModelGroup coils = box(0, -0.02f, 0, 0.12f, 0.04f, 1.6f, kYellow);
+  for (int c = 0; c < 2 * grade; ++c) addBox(coils, 0, -0.02f, -0.7f + 0.2f * static_cast<float>(c), 0.16f, 0.06f, 0.06f);
+  return {stator, coils};
+}
+
+std::vector<SampleFile> modelFiles() {
+  std::vector<SampleFile> files;
+  files.push_back(model("rs5cp", kTriangleVersion, {plate(0.8f)}));
+  for (int type = 0; type <= 4; ++type) {
+    for (int m = 0; m <= 3; ++m) {
+      files.push_back(model("rs1c" + std::to_string(type) + "s" + std::to_string(m), kTriangleVersion,
+                            connector(type, m)));
+    }
+  }
+  const char* const structureNames[] = {"rs5ct1", "rs5ct2", "rs5ct3"};
+  for (int style = 0; style < 3; ++style) {
+    files.push_back(model(structureNames[style], kPolygonVersion, crossTie(style, false)));
+    files.push_back(model(std::string(structureNames[style]) + "a", kTriangleVersion, crossTie(style, true)));
+  }
+  files.push_back(model("rs3plate", kTriangleVersion, {plate(1.0f)}));
+  ModelGroup frame = box(-0.6f, 0, 0, 0.1f, 1.2f, 0.1f, kYellow);
+  addBox(frame, 0.6f, 0, 0, 0.1f, 1.2f, 0.1f);
+  addBox(frame, 0, 0.6f, 0, 1.3f, 0.1f, 0.1f);
+  files.push_back(model("rs1ctf", kTriangleVersion, {frame}));
+  files.push_back(model("rs1lhc1", kTriangleVersion, {box(0, -0.3f, 0, 0.6f, 0.3f, 1.0f, kDarkSteel)}));
+  files.push_back(model("rs1lhc2", kTriangleVersion, {box(0, -0.3f, 0, 0.6f, 0.3f, 0.5f, kDarkSteel)}));
+  const char* const brakeNames[] = {"rs5brkl", "rs5brkm", "rs5brkh"};
+  for (int grade = 0; grade < 3; ++grade) files.push_back(model(brakeNames[grade], kTriangleVersion, brake(grade)));
+  files.push_back(model("rs1sbh", kTriangleVersion, bracket(0)));
+  files.push_back(model("rs1sbhl", kTriangleVersion, bracket(1)));
+  files.push_back(model("rs1sbhr", kTriangleVersion, bracket(2)));
+  files.push_back(model("rs4wh", kPolygonVersion, driveWheel(24)));
+  files.push_back(model("rs4wm", kPolygonVersion, driveWheel(12)));
+  files.push_back(model("rs4wl", kPolygonVersion, driveWheel(6)));
+  files.push_back(model("rs4wb", kTriangleVersion, {box(0, -0.3f, 0, 0.3f, 0.2f, 0.4f, kDarkSteel)}));
+  files.push_back(model("rs1lthw", kPolygonVersion, {wheel(0, 0, 0, 0.2f, 0.12f, 16, kRubber, "zrtyre.tga")}));
+  files.push_back(model("rs3lmh", kPolygonVersion, liftMotor()));
+  const char* const limNames[] = {"rs5liml", "rs5limm", "rs5limh"};
+  for (int grade = 0; grade < 3; ++grade) files.push_back(model(limNames[grade], kTriangleVersion, linearMotor(grade)));
+  files.push_back(model("rs1roadwheel", kPolygonVersion, {wheel(0, 0, 0, 0.12f, 0.08f, 16, kSteel)}));
+  files.push_back(model("rs1guidewheel", kPolygonVersion, {wheel(0, 0, 0, 0.08f, 0.06f, 12, kSteel)}));
+  files.push_back(model("rs1upstopwheel", kPolygonVersion, {wheel(0, 0, 0, 0.08f, 0.06f, 12, kYellow)}));
+  files.push_back(model("testtube", kPolygonVersion, {tube(0, 0, 0, 0.1f, 1.0f, 12, kSteel)}));
+  return files;
+}
+
+}  // namespace
+
+std::vector<SampleFile> rs5Files() {
+  std::vector<SampleFile> files = textureFiles();
+  for (SampleFile& file : groupTextureFiles()) files.push_back(std::move(file));
+  for (SampleFile& file : modelFiles()) files.push_back(std::move(file));
+  return files;
+}
+
+bool writeRs5Data(const std::string& dataFolder, std::string& error) {
+  const std::filesystem::path root(dataFolder);
+  std::error_code failure;
+  for (const char* sub : {"Styles/Textures", "Styles/Models"}) {
+    std::filesystem::create_directories(root / sub, failure);
+    if (failure) {
+      error = "cannot create " + (root / sub).string() + ": " + failure.message();
+      return false;
+    }
+  }
+  for (const SampleFile& file : rs5Files()) {
+    const std::string path = (root / file.relativePath).string();
+    if (!fixtures::writeFile(path, file.bytes)) {
+      error = "cannot write " + path;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace sampledata
