@@ -137,6 +137,7 @@ void BM_UpdateRs5(benchmark::State& state) {
   }
   const host::PluginExports& plugin = module->exports();
   plugin.dInit();
+  plugin.dUpdate(environment.context());  // the first call also starts up Mesa
   for (auto _ : state) plugin.dUpdate(environment.context());
   plugin.dShutDown();
   std::filesystem::remove_all(folder);

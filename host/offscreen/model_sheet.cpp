@@ -6,9 +6,9 @@
 namespace offscreen {
 namespace {
 
-// The fitting pass draws a list alone into a square of this many pixels and
-// reads back which pixels it covered.
-constexpr int kFitWindow = 256;
+// The fitting pass draws a list alone into a square of at most this many
+// pixels (and no more than the sheet) and reads back which pixels it covered.
+constexpr int kLargestFitWindow = 256;
 constexpr float kDepthRange = 100.0f;
 constexpr float kViewTilt = 25.0f;  // degrees down
 constexpr float kViewTurn = 35.0f;  // degrees round the vertical
@@ -41,33 +41,42 @@ void project(float half) {
 
 // The pixels of the fitting square that the list covers, in view units, when
 // the square spans +-half; `clipped` tells whether it reached the border.
-Bounds coveredArea(GLuint list, float half, bool& clipped) {
-  glViewport(0, 0, kFitWindow, kFitWindow);
+Bounds coveredArea(GLuint list, float half, int window, bool& clipped) {
+  glViewport(0, 0, window, window);
   glClear(GL_DEPTH_BUFFER_BIT);
   project(half);
   glCallList(list);
-  std::vector<GLfloat> depth(static_cast<std::size_t>(kFitWindow) * kFitWindow);
-  glReadPixels(0, 0, kFitWindow, kFitWindow, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
+  std::vector<GLfloat> depth(static_cast<std::size_t>(window) * window);
+  glReadPixels(0, 0, window, window, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
   Bounds bounds;
   clipped = false;
-  const float unit = 2 * half / static_cast<float>(kFitWindow);
-  for (int y = 0; y < kFitWindow; ++y) {
-    for (int x = 0; x < kFitWindow; ++x) {
-      if (depth[static_cast<std::size_t>(y) * kFitWindow + x] >= 1.0f) continue;
+  const float unit = 2 * half / static_cast<float>(window);
+  for (int y = 0; y < window; ++y) {
+    for (int x = 0; x < window; ++x) {
+      if (depth[static_cast<std::size_t>(y) * window + x] >= 1.0f) continue;
       bounds.add(static_cast<float>(x) * unit - half, static_cast<float>(y) * unit - half);
       bounds.add(static_cast<float>(x + 1) * unit - half, static_cast<float>(y + 1) * unit - half);
-      clipped = clipped || x == 0 || y == 0 || x == kFitWindow - 1 || y == kFitWindow - 1;
+      clipped = clipped || x == 0 || y == 0 || x == window - 1 || y == window - 1;
     }
   }
   return bounds;
 }
 
-// The list's extent on screen under the view rotation, in view units: drawn
-// at growing scales until nothing of it is cut off.
-Bounds fitList(GLuint list) {
-  Bounds bounds;
-  bool clipped = true;
-  for (float half = 4.0f; clipped && half <= 256.0f; half *= 4.0f) bounds = coveredArea(list, half, clipped);
+// The list's extent on screen under the view rotation, in view units: looked
+// for at a middle scale, closer up when too small to cover a pixel there,
+// further out while cut off at the border.
+Bounds fitList(GLuint list, int window) {
+  float half = 4.0f;
+  bool clipped = false;
+  Bounds bounds = coveredArea(list, half, window, clipped);
+  while (bounds.empty() && half > 0.01f) {
+    half /= 8.0f;
+    bounds = coveredArea(list, half, window, clipped);
+  }
+  while (clipped && half < 256.0f) {
+    half *= 4.0f;
+    bounds = coveredArea(list, half, window, clipped);
+  }
   return bounds;
 }
 
@@ -133,7 +142,8 @@ void drawModelSheet(const std::vector<GLuint>& lists, int cellSize) {
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
   setUpLighting();
   std::vector<Bounds> fits;
-  for (GLuint list : lists) fits.push_back(fitList(list));
+  const int window = std::min({kLargestFitWindow, columns * cellSize, rows * cellSize});
+  for (GLuint list : lists) fits.push_back(fitList(list, window));
   glClearColor(0.7f, 0.7f, 0.72f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   for (std::size_t i = 0; i < lists.size(); ++i) {
