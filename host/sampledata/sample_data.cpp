@@ -239,6 +239,12 @@ std::vector<SampleFile> modelFiles() {
   files.push_back(model("rs1guidewheel", kPolygonVersion, {wheel(0, 0, 0, 0.08f, 0.06f, 12, kSteel)}));
   files.push_back(model("rs1upstopwheel", kPolygonVersion, {wheel(0, 0, 0, 0.08f, 0.06f, 12, kYellow)}));
   files.push_back(model("testtube", kPolygonVersion, {tube(0, 0, 0, 0.1f, 1.0f, 12, kSteel)}));
+  // The per-car wheel assemblies that dChangeColors loads; group 0 takes the car's colour.
+  ModelGroup carriage = box(0, 1.0f, 0, 4.6f, 0.2f, 1.4f, kSteel);
+  addBox(carriage, 2.3f, 0.3f, 0, 0.12f, 1.4f, 1.2f);
+  addBox(carriage, -2.3f, 0.3f, 0, 0.12f, 1.4f, 1.2f);
+  files.push_back(model("rs1wheelassembly1", kTriangleVersion, {carriage}));
+  files.push_back(model("rs1wam", kTriangleVersion, {box(0, 1.0f, 0, 4.6f, 0.2f, 1.4f, kSteel)}));
   return files;
 }
 
