@@ -7,6 +7,10 @@
 namespace engine {
 namespace {
 
+static_assert(sizeof(ColorRamp::shades) / sizeof(ColorRamp::shades[0]) == kShadeCount &&
+                  sizeof(ColorRamp::byteShades) == 3 * kShadeCount,
+              "one ramp shade per shade index");
+
 constexpr float kHalf = 0.5f;
 constexpr float kQuarter = 0.25f;
 

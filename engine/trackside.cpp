@@ -28,6 +28,11 @@ constexpr ModelRole kNoModel = ModelRole::Count;
 
 constexpr int kTyresPerPair = 2;
 
+// Sampling spacings: every trackside builder samples about every 40 points,
+// but the low drive wheels every 80.
+constexpr int kModelSpacing = 40;
+constexpr int kLowDriveWheelSpacing = 80;
+
 // A model drawn at the samples of one model phase.
 struct Placement {
   int phase;
@@ -51,7 +56,7 @@ constexpr TracksideRun run(int spacing, int lastPhase, Placement first, Placemen
 }
 
 constexpr TracksideRun tyreRun(int lastPhase, Placement first, Placement second, int tyrePhase, int tyreMode) {
-  return {40, lastPhase, first, second, tyrePhase, tyreMode};
+  return {kModelSpacing, lastPhase, first, second, tyrePhase, tyreMode};
 }
 
 ModelRole gradedRole(int grade, ModelRole low, ModelRole medium, ModelRole high) {
@@ -184,11 +189,11 @@ void drawWithTyrePairs(TrackObject& track, const TrackPoint* points, int count, 
 }  // namespace
 
 void drawBrakes(TrackObject& track, const TrackPoint* points, int count, int grade) {
-  drawRunModels(track, points, count, run(40, 3, {0, brakeRole(grade)}));
+  drawRunModels(track, points, count, run(kModelSpacing, 3, {0, brakeRole(grade)}));
 }
 
 void drawLinearMotors(TrackObject& track, const TrackPoint* points, int count, int grade) {
-  drawRunModels(track, points, count, run(40, 3, {0, linearMotorRole(grade)}));
+  drawRunModels(track, points, count, run(kModelSpacing, 3, {0, linearMotorRole(grade)}));
 }
 
 void drawDriveWheelsHigh(TrackObject& track, const TrackPoint* points, int count) {
@@ -196,11 +201,11 @@ void drawDriveWheelsHigh(TrackObject& track, const TrackPoint* points, int count
 }
 
 void drawDriveWheelsMedium(TrackObject& track, const TrackPoint* points, int count) {
-  drawRunModels(track, points, count, run(40, 1, {0, ModelRole::DriveWheelMedium}));
+  drawRunModels(track, points, count, run(kModelSpacing, 1, {0, ModelRole::DriveWheelMedium}));
 }
 
 void drawDriveWheelsLow(TrackObject& track, const TrackPoint* points, int count) {
-  drawRunModels(track, points, count, run(80, 1, {0, ModelRole::DriveWheelLow}));
+  drawRunModels(track, points, count, run(kLowDriveWheelSpacing, 1, {0, ModelRole::DriveWheelLow}));
 }
 
 void drawBrakesAndWheelsHigh(TrackObject& track, const TrackPoint* points, int count, int grade) {
@@ -209,11 +214,11 @@ void drawBrakesAndWheelsHigh(TrackObject& track, const TrackPoint* points, int c
 }
 
 void drawBrakesAndWheelsMedium(TrackObject& track, const TrackPoint* points, int count, int grade) {
-  drawRunModels(track, points, count, run(40, 3, {0, brakeRole(grade)}, {2, ModelRole::DriveWheelMedium}));
+  drawRunModels(track, points, count, run(kModelSpacing, 3, {0, brakeRole(grade)}, {2, ModelRole::DriveWheelMedium}));
 }
 
 void drawBrakesAndWheelsLow(TrackObject& track, const TrackPoint* points, int count, int grade) {
-  drawRunModels(track, points, count, run(40, 3, {0, brakeRole(grade)}, {2, ModelRole::DriveWheelLow}));
+  drawRunModels(track, points, count, run(kModelSpacing, 3, {0, brakeRole(grade)}, {2, ModelRole::DriveWheelLow}));
 }
 
 void drawLiftWheelsHigh(TrackObject& track, const TrackPoint* points, int count) {
@@ -221,11 +226,11 @@ void drawLiftWheelsHigh(TrackObject& track, const TrackPoint* points, int count)
 }
 
 void drawLiftWheelsMedium(TrackObject& track, const TrackPoint* points, int count) {
-  drawRunModels(track, points, count, run(40, 1, {0, ModelRole::LiftWheelMedium}));
+  drawRunModels(track, points, count, run(kModelSpacing, 1, {0, ModelRole::LiftWheelMedium}));
 }
 
 void drawLiftWheelsLow(TrackObject& track, const TrackPoint* points, int count) {
-  drawRunModels(track, points, count, run(40, 1, {0, ModelRole::LiftWheelLow}));
+  drawRunModels(track, points, count, run(kModelSpacing, 1, {0, ModelRole::LiftWheelLow}));
 }
 
 }  // namespace engine

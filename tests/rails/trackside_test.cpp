@@ -135,9 +135,11 @@ TEST_F(Trackside, EachBuilderPlacesItsModelsAtItsPhases) {
   // 200 points at spacing 40: samples at 0, 40, 80, 120, 160 (phases 0 1 2 3 0
   // or 0 1 0 1 0); at spacing 80: 0 and 100.
   const Case cases[] = {
-      {"drawDriveWheelsMedium", drawDriveWheelsMedium, {"DriveWheelMedium@0", "DriveWheelMedium@80", "DriveWheelMedium@160"}},
+      {"drawDriveWheelsMedium", drawDriveWheelsMedium,
+       {"DriveWheelMedium@0", "DriveWheelMedium@80", "DriveWheelMedium@160"}},
       {"drawDriveWheelsLow", drawDriveWheelsLow, {"DriveWheelLow@0"}},
-      {"drawLiftWheelsMedium", drawLiftWheelsMedium, {"LiftWheelMedium@0", "LiftWheelMedium@80", "LiftWheelMedium@160"}},
+      {"drawLiftWheelsMedium", drawLiftWheelsMedium,
+       {"LiftWheelMedium@0", "LiftWheelMedium@80", "LiftWheelMedium@160"}},
       {"drawLiftWheelsLow", drawLiftWheelsLow, {"LiftWheelLow@0", "LiftWheelLow@80", "LiftWheelLow@160"}},
       {"drawBrakesAndWheelsMedium", graded(drawBrakesAndWheelsMedium, 1),
        {"BrakeMedium@0", "DriveWheelMedium@80", "BrakeMedium@160"}},
