@@ -2,7 +2,6 @@
 
 #include <GL/gl.h>
 
-#include <cstring>
 #include <new>
 
 #include "engine/animation.h"
@@ -21,14 +20,6 @@ namespace engine {
 namespace {
 
 constexpr int kPathBufferSize = 256;
-
-ListName listOfLevel(const TrackObject& track, int level, int segment) {
-  switch (level) {
-    case kHighDetail: return track.highLists[segment];
-    case kMediumDetail: return track.mediumLists[segment];
-    default: return track.lowLists[segment];
-  }
-}
 
 // Scrolls the chain texture of a chain-lift segment and draws its chain list.
 void drawScrollingChain(TrackObject& track, int segment, const SegmentRecord& record, double frameTime) {
@@ -63,7 +54,7 @@ void drawTyreAt(const Model& tyre, const Matrix4& placement, float angle) {
 // Spins the segment's tyre pairs by the train's speed: the two tyres of a pair
 // turn in opposite senses about their own y axes.
 void drawSpinningTyrePairs(TrackObject& track, int segment, int level, double frameTime) {
-  const RenderOptions* options = hostContext()->renderOptions;
+  const RenderOptions* options = renderOptions();
   if (!options || !tyresShownAt(options->tyreDetail, level)) return;
   const int mode = track.tyreModes[segment];
   if (mode != kTyreModeDrive && mode != kTyreModeLift) return;
@@ -112,11 +103,6 @@ void drawWheels(Model& model, const WheelKind& kind, const WheelOffset& offset, 
   }
 }
 
-// The data folder when it is terminated within its field, else null.
-const char* dataFolder(const HostContext& host) {
-  return std::memchr(host.dataFolder, '\0', sizeof host.dataFolder) ? host.dataFolder : nullptr;
-}
-
 // Creates and loads a car's two wheel-assembly models. False, with nothing
 // kept, when a model cannot be allocated.
 bool createWheelAssemblies(Model*& high, Model*& low, const char* folder) {
@@ -148,7 +134,7 @@ void renderTrack(TrackObject& track, int segment, float distance) {
   if (!host || !record || !isTrackSegment(*record, segment)) return;
 
   const int level = detailLevel(distance);
-  callDisplayList(listOfLevel(track, level, segment));
+  callDisplayList(segmentLists(track, level)[segment]);
   const SegmentRecord& own = record->segments[segment];
   if (isChainLift(own.type, own.kind)) drawScrollingChain(track, segment, own, host->frameTime);
   if (track.tyreMatrices[segment]) drawSpinningTyrePairs(track, segment, level, host->frameTime);
@@ -188,14 +174,13 @@ void renderWheels(TrackObject& track, const CarRecord& car) {
 }
 
 void changeColors(TrackObject& track) {
-  const HostContext* host = hostContext();
   const TrackRecord* record = track.track();
-  if (!host || !record) return;
+  if (!hostContext() || !record) return;
   const int trains = record->trainCount;
   const int cars = record->carsPerTrain;
   if (trains < 0 || trains > kMaxTrains || cars < 0 || cars > kMaxCarsPerTrain) return;
 
-  const char* folder = dataFolder(*host);
+  const char* folder = dataFolder();
   for (int t = 0; t < trains; ++t) {
     for (int c = 0; c < cars; ++c) {
       Model*& high = track.wheelAssemblies[t][c];

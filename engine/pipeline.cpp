@@ -13,12 +13,6 @@ namespace engine {
 
 namespace {
 
-// The core's render options; null before the first dUpdate.
-const RenderOptions* renderOptions() {
-  const HostContext* host = hostContext();
-  return host ? host->renderOptions : nullptr;
-}
-
 // The segments a pass walks: 1..segmentCount-1, the count read again before
 // every segment since the core owns the record.
 bool passContinues(const TrackObject& track, int segment) {
@@ -41,14 +35,6 @@ void resetPassState(TrackObject& track) {
 void freeTyreMatrices(TrackObject& track, int segment) {
   std::free(track.tyreMatrices[segment]);
   track.tyreMatrices[segment] = nullptr;
-}
-
-ListName* listsOfLevel(TrackObject& track, DetailLevel level) {
-  switch (level) {
-    case kHighDetail: return track.highLists;
-    case kMediumDetail: return track.mediumLists;
-    default: return track.lowLists;
-  }
 }
 
 TrackStep stationBuilder(const StyleFunctions& f, DetailLevel level) {
@@ -187,7 +173,7 @@ void buildSegmentList(TrackObject& track, int segment, DetailLevel level, Segmen
     return;
   }
 
-  if (!openFreshList(listsOfLevel(track, level)[segment])) return;
+  if (!openFreshList(segmentLists(track, level)[segment])) return;
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glDisable(GL_ALPHA_TEST);
@@ -202,6 +188,14 @@ void buildSegmentList(TrackObject& track, int segment, DetailLevel level, Segmen
   glEndList();
 
   if (level == kHighDetail) invoke(f.buildChainList, track, segment, points, count);
+}
+
+ListName* segmentLists(TrackObject& track, int level) {
+  switch (level) {
+    case kHighDetail: return track.highLists;
+    case kMediumDetail: return track.mediumLists;
+    default: return track.lowLists;
+  }
 }
 
 void buildSegmentListHigh(TrackObject& track, int segment) {

@@ -24,6 +24,9 @@ void rebuild(TrackObject& track);
 // then draws every support of the ride at once.
 void render(TrackObject& track);
 
+// The per-segment list names of a detail level (0 high, 1 medium, 2 low).
+ListName* segmentLists(TrackObject& track, int level);
+
 // Compile one list of one segment (the station segment and the shifted segment
 // go to their own builders).
 void buildSegmentListHigh(TrackObject& track, int segment);

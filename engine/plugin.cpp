@@ -54,6 +54,10 @@ PluginState& pluginState() { return gState; }
 
 const HostContext* hostContext() { return gHostContext; }
 
+const RenderOptions* renderOptions() { return gHostContext != nullptr ? gHostContext->renderOptions : nullptr; }
+
+const char* dataFolder() { return gHostContext != nullptr ? usableDataFolder(*gHostContext) : nullptr; }
+
 TrackObject* liveTrack(const TrackObject* track) {
   if (track == nullptr) return nullptr;
   TrackObject** slot = findSlot(track);

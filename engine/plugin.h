@@ -27,6 +27,13 @@ PluginState& pluginState();
 // The context of the latest dUpdate; null before the first.
 const HostContext* hostContext();
 
+// The render options of that context; null before the first dUpdate.
+const RenderOptions* renderOptions();
+
+// The game's data folder of that context when it ends within its field; null
+// before the first dUpdate or when it does not.
+const char* dataFolder();
+
 // `track` when it is one of the live track objects, else null.
 TrackObject* liveTrack(const TrackObject* track);
 
