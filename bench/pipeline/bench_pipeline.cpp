@@ -191,16 +191,19 @@ void BM_Floor(benchmark::State& state, const std::string& name) {
   state.counters["vertices"] = static_cast<double>(scenario.vertices);
 }
 
+void drawFrame(const Scenario& scenario) {
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  const int segments = scenario.ride->track().segmentCount;
+  for (int s = 1; s < segments; ++s) gBench->plugin().dRenderTrack(scenario.track, s, kNearCamera);
+  glFinish();
+}
+
 void BM_RenderFrame(benchmark::State& state, const std::string& name) {
   Scenario& scenario = gBench->scenarios.at(name);
   gBench->plugin().dRebuild(scenario.track);
-  const int segments = scenario.ride->track().segmentCount;
-  for (auto _ : state) {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (int s = 1; s < segments; ++s) gBench->plugin().dRenderTrack(scenario.track, s, kNearCamera);
-    glFinish();
-  }
-  state.counters["segments"] = segments - 1;
+  drawFrame(scenario);  // Mesa prepares its drawing state on the first frame
+  for (auto _ : state) drawFrame(scenario);
+  state.counters["segments"] = scenario.ride->track().segmentCount - 1;
 }
 
 // Keeps each benchmark's time per iteration, to print the ratios after the run.
