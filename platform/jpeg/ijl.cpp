@@ -15,7 +15,11 @@
 
 #include "platform/files.h"
 
+#ifdef _WIN32
+#define ZR_IJL_EXPORT extern "C" __declspec(dllexport)
+#else
 #define ZR_IJL_EXPORT extern "C" __attribute__((visibility("default")))
+#endif
 
 namespace {
 

@@ -157,7 +157,23 @@ TEST_F(Rs5Resources, ASecondUpdateReplacesWhatWasLoaded) {
 
 TEST_F(Rs5Resources, ShutDownReleasesAndALaterUpdateLoadsAgain) {
   update_(context_.get());
+  // The global textures' names, in load order.
+  std::vector<int> names;
+  for (const glrec::Call& call : Recorder::instance().calls()) {
+    if (call.fn == Fn::glBindTexture && names.size() < 5) names.push_back(call.intArg(1));
+  }
+  ASSERT_EQ(names.size(), 5u);
+  Recorder::instance().clearCalls();
   shutDown_();
+  // Released in the order flatwalkway, nrailing3, zrrb, zrchain, stepwalkway;
+  // the models' group textures after them.
+  std::vector<int> deleted;
+  for (const glrec::Call& call : Recorder::instance().calls()) {
+    if (call.fn == Fn::glDeleteTextures) deleted.push_back(call.intArg(1));
+  }
+  ASSERT_GE(deleted.size(), 5u);
+  EXPECT_EQ(std::vector<int>(deleted.begin(), deleted.begin() + 5),
+            (std::vector<int>{names[0], names[2], names[3], names[4], names[1]}));
   EXPECT_EQ(Recorder::instance().listCount(), 0u);
   EXPECT_EQ(Recorder::instance().textureCount(), 0u);
   shutDown_();  // nothing left to release
