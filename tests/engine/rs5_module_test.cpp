@@ -12,6 +12,8 @@
 
 #include "engine/exports.h"
 #include "engine/host_records.h"
+#include "host/core/host_environment.h"
+#include "host/core/sample_coaster.h"
 #include "tests/support/gl_recorder.h"
 #include "platform/module.h"
 
@@ -237,6 +239,38 @@ TEST_F(Rs5Module, DeletingAFreshTrackDeletesNoList) {
   deleteTrack(newTrack(ride_.get()));
   EXPECT_EQ(glrec::countOf(gl.calls(), glrec::Fn::glDeleteLists), 0u);
   EXPECT_TRUE(gl.isList(others));
+}
+
+// Rebuilt tracks keep their display lists through a second dInit and lose them
+// with their own deletion or with dShutDown.
+TEST_F(Rs5Module, TrackListsLiveUntilTheirTrackIsDeletedOrShutDown) {
+  auto rebuild = lookup<DRebuildFn>("dRebuild");
+  glrec::Recorder& gl = glrec::Recorder::instance();
+  gl.reset();
+  host::HostEnvironment environment;
+  ASSERT_TRUE(environment.setDataFolder(testing::TempDir()));  // no style files: no model lists
+  std::unique_ptr<host::RideRecords> firstRide = host::makeRegularTrack(6, 80);
+  std::unique_ptr<host::RideRecords> secondRide = host::makeRegularTrack(4, 80);
+
+  init();
+  update(environment.context());
+  ASSERT_EQ(gl.listCount(), 0u);
+  TrackObject* first = newTrack(firstRide->ride());
+  TrackObject* second = newTrack(secondRide->ride());
+  rebuild(first);
+  const std::size_t firstLists = gl.listCount();
+  rebuild(second);
+  const std::size_t allLists = gl.listCount();
+  ASSERT_GT(firstLists, 0u);
+  ASSERT_GT(allLists, firstLists);
+
+  init();
+  EXPECT_EQ(gl.listCount(), allLists);
+  deleteTrack(first);
+  EXPECT_EQ(gl.listCount(), allLists - firstLists);
+  shutDown();
+  EXPECT_EQ(gl.listCount(), 0u);
+  EXPECT_EQ(gl.pendingError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(Rs5Module, EveryCallIsHarmlessOutOfSequence) {
