@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/win32/win32.h"
+
 namespace platform::win32 {
 
 std::string commandLineTail(int argc, const char* const* argv) {
@@ -15,6 +17,12 @@ std::string commandLineTail(int argc, const char* const* argv) {
     if (quote) line += '"';
   }
   return line;
+}
+
+std::string ownProgramPath() {
+  char path[4096];
+  DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
+  return length > 0 && length < sizeof path ? std::string(path, length) : std::string();
 }
 
 }  // namespace platform::win32
