@@ -9,6 +9,7 @@
 #include <new>
 
 #include "engine/style_resources.h"
+#include "engine/track_access.h"
 
 namespace engine {
 
@@ -81,8 +82,7 @@ void TrackObject::cleanUpTrack() {
 
 int TrackObject::segmentCount() const {
   const TrackRecord* record = track();
-  if (record == nullptr) return 0;
-  return std::clamp(record->segmentCount, 0, kMaxSegments);
+  return record != nullptr ? trackSegmentCount(*record) : 0;
 }
 
 SegmentRecord* TrackObject::segment(int index) const {

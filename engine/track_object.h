@@ -72,7 +72,8 @@ class TrackObject {
   void cleanUpTrack();
 
   // Range-checked views of the core's records: null, or a count of 0, when the
-  // ride record is missing; segment counts are clamped to kMaxSegments.
+  // ride record is missing; a segment count outside 0..kMaxSegments is no
+  // track and counts as 0, as everywhere in the engine.
   TrackRecord* track() const { return ride != nullptr ? ride->track : nullptr; }
   int segmentCount() const;
   SegmentRecord* segment(int index) const;

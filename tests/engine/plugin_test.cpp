@@ -251,7 +251,7 @@ TEST(TrackObjectTest, SegmentViewsAreRangeChecked) {
   ride.track = record.get();
   track.setUpTrack(&ride);
   for (auto [stored, seen] : {std::pair{-3, 0}, std::pair{0, 0}, std::pair{42, 42}, std::pair{500, 500},
-                              std::pair{501, 500}, std::pair{1 << 30, 500}}) {
+                              std::pair{501, 0}, std::pair{1 << 30, 0}}) {
     record->segmentCount = stored;
     EXPECT_EQ(track.segmentCount(), seen) << stored;
   }

@@ -103,12 +103,12 @@ TEST_F(ColorRampTrack, SegmentsOutsideTheRecordsReadNothing) {
   tunnel({1, 2, 3, 4, 5});
   EXPECT_EQ(rampOf(500), (std::vector<float>{1, 1, 1, 1, 1}));
   EXPECT_EQ(rampOf(-1), (std::vector<float>{1, 1, 1, 1, 1}));
-  // A segment count past the table: no neighbour beyond the records is read.
+  // A segment count past the table is no track: no neighbour is read at all.
   scene_.trackRecord->segmentCount = 100000;
   scene_.trackRecord->closedCircuit = 1;
-  EXPECT_EQ(rampOf(1), (std::vector<float>{1, 0.5f, 0.25f, 0.25f, 0.25f}));
+  EXPECT_EQ(rampOf(1), (std::vector<float>{1, 0.5f, 0.25f, 0.5f, 1}));
   scene_.segment(499).tunnelId = 2;
-  EXPECT_EQ(rampOf(499), (std::vector<float>{1, 0.5f, 0.25f, 0.25f, 0.25f}));
+  EXPECT_EQ(rampOf(499), (std::vector<float>{1, 0.5f, 0.25f, 0.5f, 1}));
 }
 
 }  // namespace
