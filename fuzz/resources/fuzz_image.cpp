@@ -11,15 +11,18 @@
 
 namespace {
 
-std::string imagePath() {
-  return "/tmp/zr_fuzz_" + std::to_string(getpid()) + "." ZR_IMAGE_EXTENSION;
-}
+// The file each input is written to, removed when the fuzzer exits.
+struct ImageFile {
+  std::string path = "/tmp/zr_fuzz_" + std::to_string(getpid()) + "." ZR_IMAGE_EXTENSION;
+  ~ImageFile() { std::remove(path.c_str()); }
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string path = imagePath();
+  static const ImageFile image;
   static engine::Texture texture;  // keeps the JPEG library bound between runs
+  const std::string& path = image.path;
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return 0;
   std::fwrite(data, 1, size, file);
