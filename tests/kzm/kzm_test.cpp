@@ -103,6 +103,31 @@ TEST(KzmParse, VersionDecidesTheFaceLayout) {
   }
 }
 
+TEST(KzmParse, BytesThatAreNotReadChangeNothing) {
+  // Header bytes 4-7 and 12-635; group bytes 8-15 (the in-memory pointers),
+  // 32-79, 84-87, 96-359; a face record's index pointer slot.
+  Bytes bytes = fixtures::squarePolygonFile("wood.png");
+  KzmModel clean;
+  ASSERT_EQ(parse(bytes, clean), KzmStatus::kOk);
+  auto fill = [&bytes](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) bytes[i] = 0xA5;
+  };
+  fill(4, 8);
+  fill(12, 636);
+  for (auto [from, to] : {std::pair<std::size_t, std::size_t>{8, 16}, {32, 80}, {84, 88}, {96, 360}}) {
+    fill(kGroup0 + from, kGroup0 + to);
+  }
+  fill(1256 + 8, 1256 + 12);
+  KzmModel dirty;
+  ASSERT_EQ(parse(bytes, dirty), KzmStatus::kOk);
+  ASSERT_EQ(dirty.groups.size(), 1u);
+  EXPECT_STREQ(dirty.groups[0].textureName, "wood.png");
+  EXPECT_EQ(dirty.groups[0].faces[0].indices, clean.groups[0].faces[0].indices);
+  EXPECT_EQ(dirty.groups[0].vertexCount, 4u);
+  EXPECT_EQ(dirty.groups[0].twoSided, 0);
+  EXPECT_EQ(dirty.groups[0].vertices[2].position[0], clean.groups[0].vertices[2].position[0]);
+}
+
 TEST(KzmParse, NameStartingWithZeroHasNoTexture) {
   Bytes bytes = fixtures::squareTriangleFile("wood.png");
   bytes[kGroup0 + engine::kTextureNameOffset] = 0;
