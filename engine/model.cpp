@@ -5,14 +5,12 @@
 #include <cstring>
 #include <string>
 
+#include "engine/host_context.h"
 #include "engine/host_records.h"
 #include "platform/files.h"
 
 namespace engine {
 namespace {
-
-// Path buffer of a group texture: "%sStyles\Models\%s" must fit it.
-constexpr std::size_t kTexturePathSize = 256;
 
 // A colour no vertex colour matches, so the first vertex of a group sends one.
 constexpr float kNoColor[3] = {-1, -1, -1};
@@ -47,16 +45,6 @@ class ColorSender {
   float last_[3];
 };
 
-// The data folder of the core's context when it is terminated within its
-// field; null without a context.
-const char* dataFolder() {
-  const HostContext* host = resourceHost();
-  if (host == nullptr || std::memchr(host->dataFolder, '\0', sizeof host->dataFolder) == nullptr) {
-    return nullptr;
-  }
-  return host->dataFolder;
-}
-
 // The path of every group texture ("" for an untextured group); false when one
 // does not fit the path buffer.
 bool groupTexturePaths(const std::vector<ModelGroup>& groups, std::vector<std::string>& paths) {
@@ -64,7 +52,7 @@ bool groupTexturePaths(const std::vector<ModelGroup>& groups, std::vector<std::s
   paths.assign(groups.size(), std::string());
   for (std::size_t g = 0; g < groups.size(); ++g) {
     if (!groups[g].hasTexture() || folder == nullptr) continue;
-    char path[kTexturePathSize];
+    char path[kPathBufferSize];
     if (!platform::formatPath(path, sizeof path, "%sStyles\\Models\\%s", folder, groups[g].textureName)) {
       return false;
     }

@@ -19,8 +19,6 @@ namespace engine {
 
 namespace {
 
-constexpr int kPathBufferSize = 256;
-
 // Scrolls the chain texture of a chain-lift segment and draws its chain list.
 void drawScrollingChain(TrackObject& track, int segment, const SegmentRecord& record, double frameTime) {
   const RideRecord& ride = *track.ride;

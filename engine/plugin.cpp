@@ -1,6 +1,5 @@
 #include "engine/plugin.h"
 
-#include <cstring>
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -17,7 +16,6 @@ namespace {
 
 // Zero-initialised before any code of the module runs.
 PluginState gState;
-const HostContext* gHostContext = nullptr;
 
 TrackObject** findSlot(const TrackObject* track) {
   for (TrackObject*& slot : gState.trackSlots) {
@@ -29,18 +27,12 @@ TrackObject** findSlot(const TrackObject* track) {
 // A live track object, for calls that need the context of dUpdate (they build,
 // draw, load or recolour); null when either is missing.
 TrackObject* drawableTrack(const TrackObject* track) {
-  return gHostContext != nullptr ? liveTrack(track) : nullptr;
+  return hostContext() != nullptr ? liveTrack(track) : nullptr;
 }
 
 void destroyTrack(TrackObject*& slot) {
   delete slot;  // the virtual destructor runs cleanUpTrack
   slot = nullptr;
-}
-
-// The data folder when it is terminated within its field, else null.
-const char* usableDataFolder(const HostContext& context) {
-  const void* end = std::memchr(context.dataFolder, '\0', sizeof context.dataFolder);
-  return end != nullptr ? context.dataFolder : nullptr;
 }
 
 bool isCarInRange(const CarRecord& car) {
@@ -51,12 +43,6 @@ bool isCarInRange(const CarRecord& car) {
 }  // namespace
 
 PluginState& pluginState() { return gState; }
-
-const HostContext* hostContext() { return gHostContext; }
-
-const RenderOptions* renderOptions() { return gHostContext != nullptr ? gHostContext->renderOptions : nullptr; }
-
-const char* dataFolder() { return gHostContext != nullptr ? usableDataFolder(*gHostContext) : nullptr; }
 
 TrackObject* liveTrack(const TrackObject* track) {
   if (track == nullptr) return nullptr;
@@ -79,8 +65,8 @@ ZR_EXPORT(std::int32_t) dInit() {
 
 ZR_EXPORT(std::int32_t) dUpdate(HostContext* context) {
   if (context == nullptr) return 0;
-  gHostContext = context;
-  loadStyleResources(pluginStyle(), usableDataFolder(*context));
+  setHostContext(context);
+  loadStyleResources(pluginStyle(), dataFolder());
   return 0;
 }
 

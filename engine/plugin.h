@@ -7,6 +7,7 @@
 // given a track pointer that is in no slot ignores it, so a stale or foreign
 // pointer from the core is never followed.
 
+#include "engine/host_context.h"
 #include "engine/host_records.h"
 #include "engine/style_info.h"
 
@@ -23,16 +24,6 @@ struct PluginState {
 
 // The module's one state, zero until dInit.
 PluginState& pluginState();
-
-// The context of the latest dUpdate; null before the first.
-const HostContext* hostContext();
-
-// The render options of that context; null before the first dUpdate.
-const RenderOptions* renderOptions();
-
-// The game's data folder of that context when it ends within its field; null
-// before the first dUpdate or when it does not.
-const char* dataFolder();
 
 // `track` when it is one of the live track objects, else null.
 TrackObject* liveTrack(const TrackObject* track);

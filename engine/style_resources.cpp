@@ -9,10 +9,6 @@ namespace engine {
 
 namespace {
 
-// Every texture and model path is formatted into a buffer of this size; a
-// data folder too long for it fails the load of that file.
-constexpr std::size_t kPathBufferSize = 256;
-
 // The style's global objects: constructed when the module loads, destroyed
 // when it unloads; dUpdate fills them and dShutDown empties them.
 Texture gTextures[static_cast<int>(TextureRole::Count)];
@@ -23,7 +19,6 @@ Model gNoModel;
 }  // namespace
 
 void loadStyleResources(const StyleTable& style, const char* dataFolder) {
-  setResourceHost(hostContext());
   char path[kPathBufferSize];
   for (const TextureEntry& entry : style.textures) {
     const bool fits =

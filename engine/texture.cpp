@@ -11,6 +11,7 @@
 #include <dlfcn.h>
 #endif
 
+#include "engine/host_context.h"
 #include "engine/host_records.h"
 #include "engine/image_widen.h"
 
@@ -24,15 +25,14 @@
 namespace engine {
 namespace {
 
-const HostContext* gResourceHost = nullptr;
 
 bool isPowerOfTwoSide(std::int32_t side) {
   return side >= 1 && side <= 1024 && (side & (side - 1)) == 0;
 }
 
 bool driverGeneratesMipmaps() {
-  return gResourceHost != nullptr && gResourceHost->glCapabilities != nullptr &&
-         gResourceHost->glCapabilities->autoMipmaps != 0;
+  const HostContext* host = hostContext();
+  return host != nullptr && host->glCapabilities != nullptr && host->glCapabilities->autoMipmaps != 0;
 }
 
 bool endsWith(const char* path, std::size_t length, const char* extension) {
@@ -63,9 +63,6 @@ platform::ModuleHandle openJpegLibrary() {
 }
 
 }  // namespace
-
-void setResourceHost(const HostContext* host) { gResourceHost = host; }
-const HostContext* resourceHost() { return gResourceHost; }
 
 bool imageSizeAllowed(std::int64_t width, std::int64_t height) {
   return width > 0 && height > 0 && static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) <= kMaxImagePixels;

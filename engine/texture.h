@@ -117,10 +117,4 @@ std::uint8_t expandToByte(std::uint32_t value, std::int32_t bitWidth);
 // True when `size` pixels of 4 bytes fit the readers' limit.
 bool imageSizeAllowed(std::int64_t width, std::int64_t height);
 
-// The core's context as the resources read it: its capability record says
-// whether the driver generates mipmaps, its data folder is where model group
-// textures are found. dUpdate sets it before loading anything; null until then.
-void setResourceHost(const HostContext* host);
-const HostContext* resourceHost();
-
 }  // namespace engine

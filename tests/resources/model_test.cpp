@@ -11,6 +11,7 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "engine/host_context.h"
 #include "engine/host_records.h"
 #include "engine/model.h"
 #include "tests/fixtures/fixtures.h"
@@ -48,10 +49,10 @@ class ModelTest : public testing::Test {
     mkdir((folder_ + "Styles/Models").c_str(), 0755);
     std::snprintf(host_.dataFolder, sizeof host_.dataFolder, "%s", folder_.c_str());
     host_.glCapabilities = &capabilities_;
-    engine::setResourceHost(&host_);
+    engine::setHostContext(&host_);
   }
   void TearDown() override {
-    engine::setResourceHost(nullptr);
+    engine::setHostContext(nullptr);
     std::filesystem::remove_all(folder_);
   }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/host_context.h"
 #include "engine/host_records.h"
 #include "engine/texture.h"
 #include "tests/fixtures/fixtures.h"
@@ -30,9 +31,9 @@ class TextureUpload : public testing::Test {
     Recorder::instance().reset();
     capabilities_.autoMipmaps = 1;
     host_.glCapabilities = &capabilities_;
-    engine::setResourceHost(&host_);
+    engine::setHostContext(&host_);
   }
-  void TearDown() override { engine::setResourceHost(nullptr); }
+  void TearDown() override { engine::setHostContext(nullptr); }
 
   // Writes an image file and loads it into `t`.
   void load(engine::Texture& t, const std::string& name, const fixtures::Bytes& bytes) {
@@ -129,7 +130,7 @@ TEST_F(TextureUpload, GluMipmapsOtherwise) {
 }
 
 TEST_F(TextureUpload, NoContextMeansNoDriverMipmaps) {
-  engine::setResourceHost(nullptr);
+  engine::setHostContext(nullptr);
   engine::Texture t;
   loadPng(t, 64, 64, false);
   t.uploadTexture();

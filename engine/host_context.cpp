@@ -1,0 +1,25 @@
+#include "engine/host_context.h"
+
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+const HostContext* gHostContext = nullptr;
+
+}  // namespace
+
+void setHostContext(const HostContext* context) { gHostContext = context; }
+
+const HostContext* hostContext() { return gHostContext; }
+
+const RenderOptions* renderOptions() { return gHostContext != nullptr ? gHostContext->renderOptions : nullptr; }
+
+const char* dataFolder() {
+  if (gHostContext == nullptr) return nullptr;
+  const char* folder = gHostContext->dataFolder;
+  return std::memchr(folder, '\0', sizeof gHostContext->dataFolder) != nullptr ? folder : nullptr;
+}
+
+}  // namespace engine
