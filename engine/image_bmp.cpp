@@ -191,8 +191,9 @@ bool Texture::loadBmp(const char* filePath) {
   const std::size_t rowsSize = rowSize * static_cast<std::size_t>(height);
   dataSize = h.imageSize != 0 ? static_cast<std::int32_t>(h.imageSize) : static_cast<std::int32_t>(rowsSize);
   // The decoders walk whole rows: the file must hold both what its size field
-  // claims and every row, whichever is more.
-  const std::size_t needed = std::max<std::size_t>(h.imageSize, rowsSize);
+  // claims and every row, whichever is more. 32-bit pixels are read straight
+  // from the rows, whatever the size field says.
+  const std::size_t needed = h.bitsPerPixel == 32 ? rowsSize : std::max<std::size_t>(h.imageSize, rowsSize);
   if (!in.seek(h.dataOffset) || in.remaining() < needed) return false;
   if (!allocatePixels()) return false;
   reader(*this, in.current(), rowSize);

@@ -162,10 +162,9 @@ void Model::setModelMatrix(const Matrix4& placement) {
 }
 
 void Model::drawModel() const {
-  if (opaqueList == kNoList || !glIsList(static_cast<GLuint>(opaqueList))) return;
   glPushMatrix();
   glMultMatrixf(matrix.data());
-  glCallList(static_cast<GLuint>(opaqueList));
+  callModelList();
   glPopMatrix();
 }
 

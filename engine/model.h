@@ -42,7 +42,8 @@ class Model {
   void buildModelLists();
   // Keeps `placement` for drawModel when the model has groups.
   void setModelMatrix(const Matrix4& placement);
-  // The opaque list under the placement matrix.
+  // The opaque list under the placement matrix, the model-view matrix pushed
+  // and popped around it (also when there is no list to call).
   void drawModel() const;
   // The opaque list under the current matrix.
   void callModelList() const;

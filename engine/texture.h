@@ -100,7 +100,7 @@ class Texture {
   IjlWriteFn jpegWrite = nullptr;
   platform::ModuleHandle jpegLibrary = nullptr;
 
- // Allocates width × height × 4 bytes of pixels for the current size; false
+  // Allocates width × height × 4 bytes of pixels for the current size; false
   // (no pixels) when the size is not positive, too large or memory runs out.
   bool allocatePixels();
   void freePixels() { pixels.reset(); }

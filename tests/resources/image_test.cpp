@@ -158,6 +158,21 @@ void putU32(Bytes& bytes, std::size_t offset, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
+TEST(BmpReader, ThirtyTwoBitsReadTheRowsWhateverTheImageSizeSays) {
+  // The 32-bit reader takes width x height x 4 bytes straight into the pixels;
+  // an image size field larger than the file does not fail it.
+  Bytes bytes = fixtures::bmpBytes(bmp(2, 1, 32, {0x11223344, 0x00AABBCC}));
+  putU32(bytes, 34, 1000);
+  Texture t;
+  ASSERT_TRUE(loadBytes(t, "size32.bmp", bytes));
+  EXPECT_EQ(t.dataSize, 1000);
+  EXPECT_EQ(allPixels(t), (std::vector<Pixel>{{0x44, 0x33, 0x22, 255}, {0xCC, 0xBB, 0xAA, 255}}));
+  // The rows themselves must still be there.
+  bytes.pop_back();
+  EXPECT_FALSE(loadBytes(t, "size32.bmp", bytes));
+  expectFailed(t);
+}
+
 TEST(BmpReader, RefusesBadFiles) {
   const Bytes good = fixtures::bmpBytes(bmp(2, 2, 24, {1, 2, 3, 4}));
   struct Case {

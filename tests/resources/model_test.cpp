@@ -298,10 +298,13 @@ TEST_F(ModelTest, AMissingModelDrawsNothing) {
   model.setModelMatrix(placement);
   EXPECT_EQ(model.matrix[12], 0.0f);
   model.recolorModelGroup(0, kRed);
-  model.drawModel();
   model.callModelList();
   model.drawModelAtFrame(engine::TrackPoint{}, kRed, nullptr, nullptr, nullptr);
   EXPECT_TRUE(Recorder::instance().calls().empty());
+  // drawModel still pushes, multiplies and pops the matrix around no list.
+  model.drawModel();
+  EXPECT_EQ(names(Recorder::instance().calls()),
+            (std::vector<std::string>{"glPushMatrix", "glMultMatrixf", "glPopMatrix"}));
   EXPECT_FALSE(model.loaded());
   EXPECT_EQ(model.opaqueList, engine::kNoList);
   EXPECT_FALSE(model.loadModel(nullptr));
