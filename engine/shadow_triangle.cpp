@@ -10,8 +10,6 @@
 namespace engine {
 namespace {
 
-constexpr int kClipPlaneCount = 3;
-
 // Where the light through `point` meets the ground; false when the light runs
 // parallel to the ground plane.
 bool projectOntoGround(const HostContext& host, const Vector3& point, ClipVertex& vertex) {
@@ -30,8 +28,10 @@ void drawShadowTriangle(const Vector3& a, const Vector3& b, const Vector3& c) {
   if (host == nullptr || host->lightDirection == nullptr || host->groundPlane == nullptr) {
     return;
   }
-  // Room for the polygon as it grows by one vertex per clip plane.
-  ClipVertex polygon[3 + kClipPlaneCount];
+  // Room for the polygon as the clip planes cut it. A cut adds one corner to a
+  // convex polygon, but rounding can leave a sliver slightly bent, which a
+  // later cut may cross more than twice: keep the clipper's full capacity.
+  ClipVertex polygon[kMaxClipVertices];
   if (!projectOntoGround(*host, a, polygon[0]) || !projectOntoGround(*host, b, polygon[1]) ||
       !projectOntoGround(*host, c, polygon[2])) {
     return;

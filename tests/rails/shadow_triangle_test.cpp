@@ -45,6 +45,19 @@ TEST_F(ShadowTriangle, ClipPlanesCutCornersOrEverything) {
   EXPECT_TRUE(glrec::Recorder::instance().calls().empty());
 }
 
+TEST_F(ShadowTriangle, ASliverCutByThreePlanesKeepsEveryCorner) {
+  // A sliver a few millionths wide, cut by three planes almost along it:
+  // rounding in the cuts leaves a seven-cornered polygon, one more than a
+  // triangle cut three times can have.
+  scene_.clipPlanes[0] = Plane{{-0x1.f944acp-1f, 0, 0x1.4b02bcp-3f}, -0x1.61a138p+5f};
+  scene_.clipPlanes[1] = Plane{{-0x1.a49b4ap-1f, 0, 0x1.23f2e4p-1f}, -0x1.6400dep+3f};
+  scene_.clipPlanes[2] = Plane{{-0x1.f62c36p-1f, 0, 0x1.8f54b6p-3f}, -0x1.4f454ap+5f};
+  const std::vector<Primitive> drawn =
+      draw({0x1.b38c28p+5f, 1, 0x1.d76754p+5f}, {0x1.b38c2cp+5f, 1, 0x1.d76758p+5f}, {0x1.b38c2ep+5f, 1, 0x1.d7675cp+5f});
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].vertices.size(), 7u);
+}
+
 TEST_F(ShadowTriangle, LightAlongTheGroundCastsNothing) {
   scene_.lightDirection = {1, 0, 0};
   EXPECT_TRUE(draw({0, 2, 0}, {1, 4, 0}, {0, 3, 5}).empty());
