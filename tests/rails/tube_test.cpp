@@ -182,6 +182,12 @@ TEST_F(PolylineTube, BandsRunFromTheThirdPointToTheLastButOne) {
   expectAt(batch[0].vertices[0], 0, 0, 0.175f);
   expectAt(batch[0].vertices[1], 0, 5, 0.175f);
   expectAt(batch[0].vertices[2], -0.175f, 0, 0);
+  // Each edge's normal is shared by its two faces: here straight out of the tube.
+  const glrec::Vertex& top = batch[0].vertices[0];
+  const glrec::Vertex& side = batch[0].vertices[2];
+  EXPECT_NEAR(top.normal[2], 1.0, kTolerance);
+  EXPECT_NEAR(side.normal[0], -1.0, kTolerance);
+  EXPECT_NEAR(side.normal[2], 0.0, kTolerance);
 
   EXPECT_EQ(draw(false, brace(2))[0].vertices.size(), 72u);  // seven points: three bands
 }
