@@ -330,6 +330,24 @@ TEST_F(Unpacking, PathsLeadingOutsideTheBaseFolderAreNeverWritten) {
   EXPECT_TRUE(outside.files().empty());
 }
 
+TEST_F(Unpacking, TheTemporaryFileIsNeverWrittenFromAnEntry) {
+  // Each names the stream being read, by another spelling of the same path.
+  Bytes stream = fixtures::entryStream({{"add.zr", toBytes("x")},
+                                        {".\\add.zr", toBytes("x")},
+                                        {"./ADD.ZR", toBytes("x")},
+                                        {".\\.\\\\Add.Zr", toBytes("x")},
+                                        {"add.zr. ", toBytes("x")},
+                                        {"next.txt", toBytes("next")}});
+  UnpackResult result = unpack(fixtures::packOf(stream, 6));
+  EXPECT_EQ(result.written, 1u);
+  ASSERT_EQ(result.skipped.size(), 5u);
+  for (const SkippedEntry& skipped : result.skipped) {
+    EXPECT_EQ(skipped.reason, SkipReason::UnsafePath) << skipped.path;
+  }
+  EXPECT_EQ(game.read("next.txt"), toBytes("next"));
+  EXPECT_EQ(game.files(), std::vector<std::string>{"next.txt"});
+}
+
 TEST_F(Unpacking, UnpackingTwiceOverwritesWithTheSameBytes) {
   Bytes stream = fixtures::entryStream({{"a.txt", toBytes("first")}, {"b.txt", Bytes{}}});
   Bytes pack = fixtures::packOf(stream, 2);

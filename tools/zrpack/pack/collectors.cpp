@@ -6,7 +6,6 @@
 
 #include "tools/zrpack/pack/bytes.h"
 #include "tools/zrpack/pack/model_textures.h"
-#include "tools/zrpack/pack/pack_format.h"
 #include "tools/zrpack/pack/paths.h"
 
 namespace zrpack {
@@ -31,8 +30,6 @@ constexpr ItemFile kTunnelFile{"Tunnels", "zrtnl", 1040, kTunnelEntry};
 
 constexpr char kModelExtension[] = "kzm";
 constexpr char kLogoFolder[] = "Logos";
-// A model file is read whole; one larger than a pack can hold is not read.
-constexpr std::size_t kMaxModelFileSize = kDefaultMaxStreamSize;
 
 // The first bytes of an item file; bytes the file does not supply read as zero.
 class ItemRecord {
@@ -82,12 +79,12 @@ std::string ownFilePath(const char* folder, const std::string& baseName,
   return joinRelative(folder, baseName + "." + extension);
 }
 
-// Opens a file of the pack list for reading; null when it is missing, or its path
-// cannot be formed or leads outside the base folder.
-InputFile openListedFile(CollectContext& context, const std::string& relative) {
-  std::optional<std::string> full = fullPathOf(context.baseFolder, relative);
-  if (!full || climbsOut(relative)) return nullptr;
-  return openForReading(*full);
+// The full path of a file of the pack list; nullopt when it cannot be formed or
+// leads outside the base folder.
+std::optional<std::string> listedFilePath(const CollectContext& context,
+                                          const std::string& relative) {
+  if (climbsOut(relative)) return std::nullopt;
+  return fullPathOf(context.baseFolder, relative);
 }
 
 // Adds the item's own file, then reads its record. Nullopt when it cannot be opened:
@@ -96,7 +93,8 @@ std::optional<ItemRecord> openItem(CollectContext& context, const ItemFile& file
                                    const std::string& baseName) {
   std::string relative = ownFilePath(file.folder, baseName, file.extension);
   add(context, relative, file.entryKind);
-  InputFile in = openListedFile(context, relative);
+  std::optional<std::string> full = listedFilePath(context, relative);
+  InputFile in = full ? openForReading(*full) : nullptr;
   if (!in) return std::nullopt;
   ItemRecord record(file.recordSize);
   std::fread(record.data(), 1, record.size(), in.get());
@@ -118,14 +116,6 @@ void addOwnFileOnly(CollectContext& context, int itemKind, const std::string& ba
   add(context, ownFilePath(kind.folder, baseName, kind.extension), entryKind);
 }
 
-std::optional<std::vector<unsigned char>> readWholeFile(std::FILE* file, std::size_t maxSize) {
-  std::optional<std::uint64_t> length = fileLength(file);
-  if (!length || *length > maxSize) return std::nullopt;
-  std::vector<unsigned char> bytes(static_cast<std::size_t>(*length));
-  if (!readExactly(file, bytes.data(), bytes.size())) return std::nullopt;
-  return bytes;
-}
-
 }  // namespace
 
 void collectTree(CollectContext& context, const std::string& itemBaseName) {
@@ -138,11 +128,9 @@ void collectModel(CollectContext& context, const std::string& itemFolder,
                   const std::string& itemBaseName) {
   std::string relative = ownFilePath(itemFolder.c_str(), itemBaseName, kModelExtension);
   add(context, relative, kModelEntry);
-  InputFile in = openListedFile(context, relative);
-  if (!in) return;
-  std::optional<std::vector<unsigned char>> bytes = readWholeFile(in.get(), kMaxModelFileSize);
-  if (!bytes) return;
-  for (const std::string& texture : modelTextureNames(bytes->data(), bytes->size())) {
+  std::optional<std::string> full = listedFilePath(context, relative);
+  if (!full) return;
+  for (const std::string& texture : modelTextureNames(*full)) {
     addName(context, itemFolder.c_str(), texture, kModelEntry);
   }
 }

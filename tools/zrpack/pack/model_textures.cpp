@@ -1,14 +1,12 @@
 #include "tools/zrpack/pack/model_textures.h"
 
-#include <cstdint>
-
 #include "engine/kzm/kzm.h"
 
 namespace zrpack {
 
-std::vector<std::string> modelTextureNames(const unsigned char* data, std::size_t size) {
+std::vector<std::string> modelTextureNames(const std::string& path) {
   engine::KzmModel model;
-  engine::parseKzm(reinterpret_cast<const std::uint8_t*>(data), size, model);
+  engine::readKzmFile(path.c_str(), model);
   std::vector<std::string> names;
   for (const engine::ModelGroup& group : model.groups) {
     if (group.hasTexture()) names.emplace_back(group.textureName);

@@ -1,7 +1,5 @@
 #include "tools/zrpack/pack/packer.h"
 
-#include <chrono>
-
 #include "platform/files.h"
 #include "tools/zrpack/pack/bytes.h"
 #include "tools/zrpack/pack/paths.h"
@@ -127,12 +125,6 @@ PackResult buildPack(const PackRequest& request) {
   }
   deleteFile(*temporaryPath);
   return result;
-}
-
-std::uint32_t systemMilliseconds() {
-  auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
-  return static_cast<std::uint32_t>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count());
 }
 
 }  // namespace zrpack

@@ -17,7 +17,7 @@ struct PackRequest {
   std::vector<std::string> items;  // list-box items (plain file names), in list order
   std::string subfolder;           // empty for none
   std::string packPath;            // full path of the pack to write
-  std::uint32_t timeStamp = 0;     // the system's millisecond count
+  std::uint32_t timeStamp = 0;     // the system's millisecond count (timeGetTime)
   std::uint32_t maxStreamSize = kDefaultMaxStreamSize;
 };
 
@@ -57,9 +57,5 @@ struct EntryStreamResult {
 // Files that cannot be read or stored go to `context.leftOut`.
 EntryStreamResult writeEntryStream(CollectContext& context, const std::string& subfolder,
                                    std::FILE* out, std::uint32_t maxStreamSize);
-
-// The millisecond count of a clock that starts with the system, as the header's
-// time stamp.
-std::uint32_t systemMilliseconds();
 
 }  // namespace zrpack

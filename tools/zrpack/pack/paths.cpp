@@ -84,15 +84,23 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::vector<std::string_view> pathComponents(std::string_view path) {
+  std::vector<std::string_view> components;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = start;
+    while (end < path.size() && !isSeparator(path[end])) ++end;
+    components.push_back(path.substr(start, end - start));
+    start = end + 1;
+  }
+  return components;
+}
+
 bool climbsOut(std::string_view relativePath) {
   if (!relativePath.empty() && isSeparator(relativePath[0])) return true;
   if (relativePath.find(':') != std::string_view::npos) return true;
-  std::size_t start = 0;
-  while (start <= relativePath.size()) {
-    std::size_t end = start;
-    while (end < relativePath.size() && !isSeparator(relativePath[end])) ++end;
-    if (relativePath.substr(start, end - start) == "..") return true;
-    start = end + 1;
+  for (std::string_view component : pathComponents(relativePath)) {
+    if (component == "..") return true;
   }
   return false;
 }

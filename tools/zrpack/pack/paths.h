@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zrpack {
 
@@ -65,6 +66,9 @@ bool isSeparator(char c);
 // The position of the last '\' or '/' behind the first character, or npos: the
 // tool's backward searches stop at the second character.
 std::size_t lastSeparatorFromSecond(std::string_view path);
+
+// The parts of a path between its '\' or '/' separators, empty ones included.
+std::vector<std::string_view> pathComponents(std::string_view path);
 
 // True when a relative path would lead outside the folder it is put under: it
 // begins with a separator, holds a colon (and so a drive letter), or has a

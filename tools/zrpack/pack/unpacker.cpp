@@ -21,6 +21,20 @@ void createLastFolder(const std::string& fullPath) {
                                     ignored);
 }
 
+// True when a relative path names the temporary file in the base folder: its
+// one component other than empty and "." parts is add.zr in any case, also with
+// the trailing dots and spaces that Windows drops from a name.
+bool namesTemporaryFile(std::string_view path) {
+  std::vector<std::string_view> named;
+  for (std::string_view component : pathComponents(path)) {
+    if (!component.empty() && component != ".") named.push_back(component);
+  }
+  if (named.size() != 1) return false;
+  std::string_view name = named.front();
+  while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.remove_suffix(1);
+  return equalsIgnoringCase(name, kTemporaryFileName);
+}
+
 bool skipBytes(std::FILE* stream, std::uint32_t size) {
   return std::fseek(stream, static_cast<long>(size), SEEK_CUR) == 0;
 }
@@ -109,7 +123,7 @@ std::optional<SkipReason> writeEntry(const std::string& baseFolder, const std::s
                                      std::uint32_t size, std::FILE* stream) {
   std::optional<std::string> full = fullPathOf(baseFolder, path);
   std::optional<SkipReason> refusal;
-  if (climbsOut(path) || equalsIgnoringCase(path, kTemporaryFileName)) {
+  if (climbsOut(path) || namesTemporaryFile(path)) {
     refusal = SkipReason::UnsafePath;
   } else if (!full) {
     refusal = SkipReason::PathTooLong;
