@@ -157,9 +157,13 @@ bool intersectSegmentPlane(Vector3& out, const Vector3& p0, const Vector3& p1, c
 
 std::int32_t roundToInt(float x) {
   if (std::isnan(x)) return 0;
-  const float rounded = x >= 0.0f ? x + 0.5f : x - 0.5f;
-  if (rounded >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
-  if (rounded <= -2147483648.0f) return std::numeric_limits<std::int32_t>::min();
+  // In double the half is added exactly: a float sum would round to even
+  // first and turn 0.49999997 into 1 and odd integers from 2^23 up into the
+  // next even one.
+  const double value = x;
+  const double rounded = value >= 0.0 ? value + 0.5 : value - 0.5;
+  if (rounded >= 2147483648.0) return std::numeric_limits<std::int32_t>::max();
+  if (rounded <= -2147483649.0) return std::numeric_limits<std::int32_t>::min();
   return static_cast<std::int32_t>(rounded);
 }
 

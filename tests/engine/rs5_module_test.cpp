@@ -12,6 +12,7 @@
 
 #include "engine/exports.h"
 #include "engine/host_records.h"
+#include "engine/track_object.h"
 #include "host/core/host_environment.h"
 #include "host/core/sample_coaster.h"
 #include "tests/support/gl_recorder.h"
@@ -271,6 +272,66 @@ TEST_F(Rs5Module, TrackListsLiveUntilTheirTrackIsDeletedOrShutDown) {
   shutDown();
   EXPECT_EQ(gl.listCount(), 0u);
   EXPECT_EQ(gl.pendingError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// A data folder without the style's files: dUpdate still answers 0, and then
+// nothing the module draws binds a texture or calls a model's list.
+TEST_F(Rs5Module, WithoutStyleFilesNothingIsBoundOrDrawnFromModels) {
+  auto rebuild = lookup<DRebuildFn>("dRebuild");
+  auto render = lookup<DRenderFn>("dRender");
+  auto addSupport = lookup<DAddSupportFn>("dAddSupport");
+  auto changeColors = lookup<DChangeColorsFn>("dChangeColors");
+  auto renderTrack = lookup<DRenderTrackFn>("dRenderTrack");
+  auto renderStation = lookup<DRenderStationFn>("dRenderStation");
+  auto renderExtra = lookup<DRenderExtraFn>("dRenderExtra");
+  auto renderWheels = lookup<DRenderWheelsFn>("dRenderWheels");
+  auto renderSupport = lookup<DRenderSupportFn>("dRenderSupport");
+  glrec::Recorder& gl = glrec::Recorder::instance();
+  gl.reset();
+  host::HostEnvironment environment;
+  ASSERT_TRUE(environment.setDataFolder(testing::TempDir() + "zr-no-style-files"));
+  host::SampleCoaster coaster = host::makeSampleCoaster();
+
+  init();
+  EXPECT_EQ(update(environment.context()), 0);
+  EXPECT_EQ(gl.textureCount(), 0u);
+  EXPECT_EQ(gl.listCount(), 0u);
+  TrackObject* track = newTrack(coaster.ride->ride());
+  ASSERT_NE(track, nullptr);
+  for (const SupportRecord& support : coaster.ride->supports()) {
+    SupportRecord copy = support;
+    addSupport(track, &copy);
+  }
+  changeColors(track);
+  rebuild(track);
+  render(track);
+  const int segmentCount = coaster.ride->track().segmentCount;
+  for (float distance : {0.0f, 1.0e6f}) {
+    for (int segment = 1; segment < segmentCount; ++segment) renderTrack(track, segment, distance);
+    renderStation(track, distance);
+    for (const CarRecord& car : coaster.trainCars(distance)) renderWheels(track, &car);
+  }
+  renderExtra(track);
+  for (const SupportRecord& support : coaster.ride->supports()) renderSupport(track, &support);
+
+  const glrec::Calls drawn = gl.expand(gl.calls());
+  EXPECT_EQ(glrec::countOf(drawn, glrec::Fn::glBindTexture), 0u);
+  EXPECT_EQ(gl.textureCount(), 0u);
+  // Every list in existence is one of the track's own: no model has a list.
+  std::set<GLuint> trackLists;
+  auto keep = [&trackLists](ListName name) {
+    if (name != kNoList) trackLists.insert(static_cast<GLuint>(name));
+  };
+  for (ListName name : track->specialLists) keep(name);
+  for (int s = 0; s < kMaxSegments; ++s) {
+    keep(track->highLists[s]);
+    keep(track->mediumLists[s]);
+    keep(track->lowLists[s]);
+    keep(track->chainLists[s]);
+  }
+  keep(track->extraList);
+  ASSERT_GT(trackLists.size(), 0u);
+  for (GLuint name : gl.listNames()) EXPECT_EQ(trackLists.count(name), 1u) << "list " << name;
 }
 
 TEST_F(Rs5Module, EveryCallIsHarmlessOutOfSequence) {

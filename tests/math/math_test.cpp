@@ -83,7 +83,11 @@ TEST(RoundToInt, RoundsHalvesAwayFromZero) {
   };
   const Case cases[] = {
       {2.5f, 3},   {-2.5f, -3}, {2.49f, 2},  {-0.4f, 0},  {0.0f, 0},
-      {0.5f, 1},   {-0.5f, -1}, {7.0f, 7},   {-7.0f, -7}, {1e20f, std::numeric_limits<std::int32_t>::max()},
+      {0.5f, 1},   {-0.5f, -1}, {7.0f, 7},   {-7.0f, -7},
+      // The half is added exactly, not rounded into the sum first.
+      {0.49999997f, 0}, {-0.49999997f, 0}, {8388609.0f, 8388609}, {-8388609.0f, -8388609},
+      {16777215.0f, 16777215},
+      {1e20f, std::numeric_limits<std::int32_t>::max()},
       {-1e20f, std::numeric_limits<std::int32_t>::min()},
       {std::numeric_limits<float>::quiet_NaN(), 0},
   };
