@@ -53,6 +53,16 @@ void completeFrameFromUp(TrackPoint& frame) {
   normalizeVector(frame.up);
 }
 
+// The turn about +y with the given sine and cosine, laid out as
+// rotationMatrixY lays it out.
+void turnMatrixY(Matrix4& m, const SinCos& turn) {
+  identityMatrix(m);
+  m[0] = turn.cos;
+  m[2] = -turn.sin;
+  m[8] = turn.sin;
+  m[10] = turn.cos;
+}
+
 ClipVertex interpolateClipVertex(const ClipVertex& from, const ClipVertex& to, double f) {
   auto lerp = [f](float a, float b) { return static_cast<float>(a + f * (b - a)); };
   return {lerp(from.x, to.x), lerp(from.y, to.y), lerp(from.z, to.z), lerp(from.u, to.u), lerp(from.v, to.v)};
@@ -110,14 +120,7 @@ void rotationMatrixX(Matrix4& m, float angle) {
   m[10] = turn.cos;
 }
 
-void rotationMatrixY(Matrix4& m, float angle) {
-  const SinCos turn = sinCosDegrees(angle);
-  identityMatrix(m);
-  m[0] = turn.cos;
-  m[2] = -turn.sin;
-  m[8] = turn.sin;
-  m[10] = turn.cos;
-}
+void rotationMatrixY(Matrix4& m, float angle) { turnMatrixY(m, sinCosDegrees(angle)); }
 
 void multiplyMatrix(Matrix4& out, const Matrix4& a, const Matrix4& b) {
   for (int c = 0; c < 4; ++c) {
@@ -271,11 +274,7 @@ void matrixFromFrame(const TrackPoint& frame, Matrix4& out) {
   // right and forward columns of A it cancels to the frame's own axes.
   const double halfTurn = 3.1415926292538643;
   Matrix4 halfTurnY;
-  identityMatrix(halfTurnY);
-  halfTurnY[0] = static_cast<float>(std::cos(halfTurn));
-  halfTurnY[2] = static_cast<float>(-std::sin(halfTurn));
-  halfTurnY[8] = static_cast<float>(std::sin(halfTurn));
-  halfTurnY[10] = static_cast<float>(std::cos(halfTurn));
+  turnMatrixY(halfTurnY, {static_cast<float>(std::sin(halfTurn)), static_cast<float>(std::cos(halfTurn))});
 
   Matrix4 translation;
   translationMatrix(translation, frame.position.x, frame.position.y, frame.position.z);

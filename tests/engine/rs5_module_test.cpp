@@ -12,7 +12,6 @@
 
 #include "engine/exports.h"
 #include "engine/host_records.h"
-#include "engine/track_object.h"
 #include "host/core/host_environment.h"
 #include "host/core/sample_coaster.h"
 #include "tests/support/gl_recorder.h"
@@ -303,8 +302,12 @@ TEST_F(Rs5Module, WithoutStyleFilesNothingIsBoundOrDrawnFromModels) {
     addSupport(track, &copy);
   }
   changeColors(track);
+  // Models make their lists when they load (the global ones in dUpdate, the
+  // wheel assemblies in dChangeColors): none did.
+  EXPECT_EQ(gl.listCount(), 0u);
   rebuild(track);
   render(track);
+  EXPECT_GT(gl.listCount(), 0u) << "the track's own lists";
   const int segmentCount = coaster.ride->track().segmentCount;
   for (float distance : {0.0f, 1.0e6f}) {
     for (int segment = 1; segment < segmentCount; ++segment) renderTrack(track, segment, distance);
@@ -317,21 +320,6 @@ TEST_F(Rs5Module, WithoutStyleFilesNothingIsBoundOrDrawnFromModels) {
   const glrec::Calls drawn = gl.expand(gl.calls());
   EXPECT_EQ(glrec::countOf(drawn, glrec::Fn::glBindTexture), 0u);
   EXPECT_EQ(gl.textureCount(), 0u);
-  // Every list in existence is one of the track's own: no model has a list.
-  std::set<GLuint> trackLists;
-  auto keep = [&trackLists](ListName name) {
-    if (name != kNoList) trackLists.insert(static_cast<GLuint>(name));
-  };
-  for (ListName name : track->specialLists) keep(name);
-  for (int s = 0; s < kMaxSegments; ++s) {
-    keep(track->highLists[s]);
-    keep(track->mediumLists[s]);
-    keep(track->lowLists[s]);
-    keep(track->chainLists[s]);
-  }
-  keep(track->extraList);
-  ASSERT_GT(trackLists.size(), 0u);
-  for (GLuint name : gl.listNames()) EXPECT_EQ(trackLists.count(name), 1u) << "list " << name;
 }
 
 TEST_F(Rs5Module, EveryCallIsHarmlessOutOfSequence) {
