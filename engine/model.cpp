@@ -121,7 +121,6 @@ void Model::setGroupState(std::size_t g) const {
 template <typename EmitVertex>
 void Model::drawGroupFaces(const ModelGroup& group, EmitVertex emit) const {
   if (!isPolygonModel()) {
-    if (group.triangles.empty()) return;
     glBegin(GL_TRIANGLES);
     for (std::uint16_t index : group.triangles) emit(group.vertices[index]);
     glEnd();

@@ -87,19 +87,18 @@ TEST(KzmParse, PolygonFileFaces) {
 
 TEST(KzmParse, VersionDecidesTheFaceLayout) {
   // Any version below 40 is a triangle file, 40 and above a polygon file.
-  for (std::uint32_t version : {0u, 32u, 39u}) {
-    Bytes bytes = fixtures::squareTriangleFile();
-    putU32(bytes, 0, version);
+  const struct {
+    std::uint32_t version;
+    bool polygon;
+  } cases[] = {{0, false}, {32, false}, {39, false}, {40, true}, {41, true}, {0xFFFFFFFFu, true}};
+  for (const auto& c : cases) {
+    Bytes bytes = c.polygon ? fixtures::squarePolygonFile() : fixtures::squareTriangleFile();
+    putU32(bytes, 0, c.version);
     KzmModel model;
-    EXPECT_EQ(parse(bytes, model), KzmStatus::kOk) << version;
-    EXPECT_EQ(model.groups[0].triangles.size(), 6u);
-  }
-  for (std::uint32_t version : {40u, 41u, 0xFFFFFFFFu}) {
-    Bytes bytes = fixtures::squarePolygonFile();
-    putU32(bytes, 0, version);
-    KzmModel model;
-    EXPECT_EQ(parse(bytes, model), KzmStatus::kOk) << version;
-    EXPECT_EQ(model.groups[0].faces.size(), 1u);
+    ASSERT_EQ(parse(bytes, model), KzmStatus::kOk) << c.version;
+    EXPECT_EQ(model.isPolygonFile(), c.polygon) << c.version;
+    EXPECT_EQ(model.groups[0].triangles.size(), c.polygon ? 0u : 6u) << c.version;
+    EXPECT_EQ(model.groups[0].faces.size(), c.polygon ? 1u : 0u) << c.version;
   }
 }
 

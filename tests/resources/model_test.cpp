@@ -127,6 +127,16 @@ TEST_F(ModelTest, OpaqueListOfATriangleFile) {
   EXPECT_TRUE(model.loaded());
 }
 
+TEST_F(ModelTest, ATriangleGroupIsOnePrimitiveEvenWithoutFaces) {
+  Model model;
+  ASSERT_TRUE(load(model, fixtures::kzmBytes(32, {fixtures::triangleGroup({}, {}), triangles(1, 1, 1)})));
+  auto prims = glrec::primitives(listCalls(model));
+  ASSERT_EQ(prims.size(), 2u);
+  EXPECT_EQ(prims[0].mode, static_cast<GLenum>(GL_TRIANGLES));
+  EXPECT_TRUE(prims[0].vertices.empty());
+  EXPECT_EQ(prims[1].vertices.size(), 6u);
+}
+
 TEST_F(ModelTest, GroupStateFollowsItsFlags) {
   ModelGroup group = triangles(1, 1, 1);
   group.twoSided = 1;
