@@ -121,12 +121,17 @@ TEST_F(Collectors, TrainFollowsItsCarsOnceEachIntoTheirModels) {
   EXPECT_EQ(listed(), expected);
 }
 
-TEST_F(Collectors, TrainFileEndingBeforeItsLogoHasNone) {
-  fixtures::Bytes train = itemRecord(6000, {{5488, "short.txt"}});
-  train.resize(5744);
-  game.write("Trains\\short.zrtrain", train);
-  collectTrain(context, "short");
-  EXPECT_EQ(listed(), (Listed{{"Trains\\short.zrtrain", 4}, {"Trains\\short.txt", 0}}));
+TEST_F(Collectors, TrainFileShorterThanItsRecordHasNoLogo) {
+  // Ending where the logo would start, and ending inside it: neither has a logo.
+  for (std::size_t length : {5744, 5800}) {
+    fixtures::Bytes train = itemRecord(6000, {{5488, "short.txt"}, {5744, "short.png"}});
+    train.resize(length);
+    game.write("Trains\\short.zrtrain", train);
+    context = CollectContext{game.path(), {}, {}};
+    collectTrain(context, "short");
+    EXPECT_EQ(listed(), (Listed{{"Trains\\short.zrtrain", 4}, {"Trains\\short.txt", 0}}))
+        << length;
+  }
 }
 
 TEST_F(Collectors, ShedAndTunnelTakeTheirNamesInOrder) {

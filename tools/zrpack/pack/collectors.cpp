@@ -34,9 +34,12 @@ constexpr char kLogoFolder[] = "Logos";
 // The first bytes of an item file; bytes the file does not supply read as zero.
 class ItemRecord {
  public:
-  explicit ItemRecord(std::size_t size) : bytes_(size, 0) {}
-  unsigned char* data() { return bytes_.data(); }
-  std::size_t size() const { return bytes_.size(); }
+  // Reads up to `size` bytes from the start of `file`.
+  ItemRecord(std::FILE* file, std::size_t size)
+      : bytes_(size, 0), supplied_(std::fread(bytes_.data(), 1, size, file)) {}
+
+  // True when the file supplied the whole record.
+  bool isWhole() const { return supplied_ == bytes_.size(); }
 
   // The zero-terminated name at `offset`, bounded by a path buffer: a name that
   // fills its field without a terminator comes back too long to be added.
@@ -49,6 +52,7 @@ class ItemRecord {
 
  private:
   std::vector<unsigned char> bytes_;
+  std::size_t supplied_;
 };
 
 void add(CollectContext& context, const std::string& path, int entryKind) {
@@ -96,9 +100,7 @@ std::optional<ItemRecord> openItem(CollectContext& context, const ItemFile& file
   std::optional<std::string> full = listedFilePath(context, relative);
   InputFile in = full ? openForReading(*full) : nullptr;
   if (!in) return std::nullopt;
-  ItemRecord record(file.recordSize);
-  std::fread(record.data(), 1, record.size(), in.get());
-  return record;
+  return ItemRecord(in.get(), file.recordSize);
 }
 
 // The model a name refers to is looked for under its own base name with ".kzm".
@@ -158,8 +160,8 @@ void collectTrain(CollectContext& context, const std::string& itemBaseName) {
   std::optional<ItemRecord> record = openItem(context, kTrainFile, itemBaseName);
   if (!record) return;
   addName(context, kTrainFile.folder, record->nameAt(5488), kTrainFileEntry);
-  // A file that ends before the logo field reads an empty logo name.
-  addName(context, kLogoFolder, record->nameAt(5744), kTrainFileEntry);
+  // The logo is the record's last field: a file shorter than the record has none.
+  if (record->isWhole()) addName(context, kLogoFolder, record->nameAt(5744), kTrainFileEntry);
   for (std::size_t car = 0; car < 20; ++car) {
     std::string name = record->nameAt(24 + 256 * car);
     if (name.empty()) continue;
