@@ -216,7 +216,8 @@ struct CarRecord {
 
 // Layouts that hold no pointer are the same in every build.
 static_assert(sizeof(Vector3) == 12 && sizeof(Matrix4) == 64, "math records");
-static_assert(sizeof(TrackPoint) == 60 && offsetof(TrackPoint, bank) == 36 &&
+static_assert(sizeof(TrackPoint) == 60 && offsetof(TrackPoint, up) == 12 && offsetof(TrackPoint, forward) == 24 &&
+                  offsetof(TrackPoint, bank) == 36 &&
                   offsetof(TrackPoint, secondAngle) == 40 && offsetof(TrackPoint, position) == 48,
               "TrackPoint layout");
 static_assert(sizeof(Plane) == 16 && offsetof(Plane, distance) == 12, "Plane layout");
@@ -236,11 +237,14 @@ static_assert(offsetof(SegmentRecord, chainDirection) == 5 && offsetof(SegmentRe
                   offsetof(SegmentRecord, structureStyle) == 19 && offsetof(SegmentRecord, stairsSide) == 21 &&
                   offsetof(SegmentRecord, tunnelId) == 28 && offsetof(SegmentRecord, pointCount) == 40,
               "SegmentRecord head layout");
+static_assert(offsetof(SupportRecord, point) == 4 && offsetof(SupportRecord, supportType) == 8 &&
+                  offsetof(SupportRecord, connectorType) == 12,
+              "SupportRecord head layout");
 static_assert(offsetof(TrackRecord, stationIndex) == 12 && offsetof(TrackRecord, shiftedIndex) == 16 &&
                   offsetof(TrackRecord, trainCount) == 60 && offsetof(TrackRecord, carsPerTrain) == 64 &&
                   offsetof(TrackRecord, closedCircuit) == 148 && offsetof(TrackRecord, trackColor) == 152,
               "TrackRecord head layout");
-static_assert(offsetof(CarRecord, train) == 8 && offsetof(CarRecord, car) == 12 &&
+static_assert(offsetof(CarRecord, point) == 4 && offsetof(CarRecord, train) == 8 && offsetof(CarRecord, car) == 12 &&
                   offsetof(CarRecord, speed) == 24 && offsetof(CarRecord, distance) == 32 &&
                   offsetof(CarRecord, pathFlag) == 36,
               "CarRecord layout");

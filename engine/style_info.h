@@ -31,7 +31,7 @@ struct StyleInfo {
 };
 
 static_assert(sizeof(StyleInfo) == 3056, "StyleInfo is 3,056 bytes");
-static_assert(offsetof(StyleInfo, optionNames) == 8 && offsetof(StyleInfo, firstColors) == 1032 &&
+static_assert(offsetof(StyleInfo, reserved4) == 4 && offsetof(StyleInfo, optionNames) == 8 && offsetof(StyleInfo, firstColors) == 1032 &&
                   offsetof(StyleInfo, styleFlags) == 1104 && offsetof(StyleInfo, resourceNames) == 1116 &&
                   offsetof(StyleInfo, secondColors) == 2908 && offsetof(StyleInfo, reserved2992) == 2992 &&
                   offsetof(StyleInfo, firstTuning) == 3040 && offsetof(StyleInfo, secondTuning) == 3044 &&
