@@ -9,10 +9,12 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/exports.h"
 #include "engine/host_records.h"
 #include "host/core/host_environment.h"
+#include "host/core/plugin_module.h"
 #include "host/core/sample_coaster.h"
 #include "tests/support/gl_recorder.h"
 #include "platform/module.h"
@@ -27,15 +29,10 @@ constexpr int kSlots = 10;
 class Rs5Module : public ::testing::Test {
  protected:
   void SetUp() override {
-    module_ = platform::LoadLibraryA(ZR_RS5_MODULE);
-    ASSERT_NE(module_, nullptr) << "cannot load " << ZR_RS5_MODULE;
-    getInfo = lookup<DGetInfoFn>("dGetInfo");
-    init = lookup<DInitFn>("dInit");
-    update = lookup<DUpdateFn>("dUpdate");
-    newTrack = lookup<DNewTrackFn>("dNewTrack");
-    deleteTrack = lookup<DDeleteTrackFn>("dDeleteTrack");
-    shutDown = lookup<DShutDownFn>("dShutDown");
-    ASSERT_TRUE(getInfo && init && update && newTrack && deleteTrack && shutDown);
+    std::string error;
+    module_ = host::PluginModule::load(ZR_RS5_MODULE, error);
+    ASSERT_NE(module_, nullptr) << error;
+    plugin = module_->exports();
     ride_ = std::make_unique<RideRecord>();
     track_ = std::make_unique<TrackRecord>();
     ride_->track = track_.get();
@@ -44,18 +41,10 @@ class Rs5Module : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (module_ != nullptr) {
-      shutDown();
-      platform::FreeLibrary(module_);
-    }
+    if (module_ != nullptr) plugin.dShutDown();
   }
 
-  template <typename Fn>
-  Fn lookup(const char* name) {
-    return platform::procAs<Fn>(platform::GetProcAddress(module_, name));
-  }
-
-  const std::uint8_t* infoBytes() { return reinterpret_cast<const std::uint8_t*>(getInfo()); }
+  const std::uint8_t* infoBytes() { return reinterpret_cast<const std::uint8_t*>(plugin.dGetInfo()); }
 
   // The ten track slots lie directly after the style information record.
   TrackObject* slot(int index) {
@@ -64,26 +53,23 @@ class Rs5Module : public ::testing::Test {
     return value;
   }
 
-  platform::ModuleHandle module_ = nullptr;
-  DGetInfoFn getInfo = nullptr;
-  DInitFn init = nullptr;
-  DUpdateFn update = nullptr;
-  DNewTrackFn newTrack = nullptr;
-  DDeleteTrackFn deleteTrack = nullptr;
-  DShutDownFn shutDown = nullptr;
+  std::unique_ptr<host::PluginModule> module_;
+  host::PluginExports plugin{};
   std::unique_ptr<RideRecord> ride_;
   std::unique_ptr<TrackRecord> track_;
   std::unique_ptr<HostContext> context_;
 };
 
 TEST_F(Rs5Module, ExportsAllSeventeenFunctionsByNameAndNothingElse) {
-  for (const char* name : kExportNames) {
-    EXPECT_NE(platform::GetProcAddress(module_, name), nullptr) << name;
-  }
+  platform::ModuleHandle handle = platform::LoadLibraryA(ZR_RS5_MODULE);
+  ASSERT_NE(handle, nullptr);
+  EXPECT_EQ(host::missingExports(handle), std::vector<std::string>{});
   // The engine's own functions stay inside the module.
-  for (const char* hidden : {"_ZN6engine11pluginStyleEv", "_ZN6engine11pluginStateEv", "_ZN6engine13fillStyleInfoERNS_9StyleInfoERKNS_15StyleInfoValuesE"}) {
-    EXPECT_EQ(platform::GetProcAddress(module_, hidden), nullptr) << hidden;
+  for (const char* hidden : {"_ZN6engine11pluginStyleEv", "_ZN6engine11pluginStateEv",
+                             "_ZN6engine13fillStyleInfoERNS_9StyleInfoERKNS_15StyleInfoValuesE"}) {
+    EXPECT_EQ(platform::GetProcAddress(handle, hidden), nullptr) << hidden;
   }
+  platform::FreeLibrary(handle);
 }
 
 // --- Style information --------------------------------------------------------
@@ -116,7 +102,7 @@ TEST_F(Rs5Module, StyleInfoIsZeroBeforeInit) {
 }
 
 TEST_F(Rs5Module, StyleInfoHoldsTheRs5ValuesAtTheirOffsets) {
-  init();
+  plugin.dInit();
   const std::uint8_t* b = infoBytes();
   EXPECT_EQ(intAt(b, 0), 3);
   EXPECT_EQ(intAt(b, 4), 0);
@@ -149,94 +135,94 @@ TEST_F(Rs5Module, StyleInfoHoldsTheRs5ValuesAtTheirOffsets) {
 }
 
 TEST_F(Rs5Module, SecondInitWritesTheSameRecord) {
-  init();
+  plugin.dInit();
   std::uint8_t first[kStyleInfoSize];
   std::memcpy(first, infoBytes(), kStyleInfoSize);
-  init();
+  plugin.dInit();
   EXPECT_EQ(std::memcmp(first, infoBytes(), kStyleInfoSize), 0);
 }
 
 // --- Track slots -----------------------------------------------------------------
 
 TEST_F(Rs5Module, TenTracksFillTheSlotsInOrderAndTheEleventhIsRefused) {
-  init();
+  plugin.dInit();
   std::set<TrackObject*> seen;
   for (int i = 0; i < kSlots; ++i) {
-    TrackObject* track = newTrack(ride_.get());
+    TrackObject* track = plugin.dNewTrack(ride_.get());
     ASSERT_NE(track, nullptr) << i;
     EXPECT_EQ(slot(i), track);
     seen.insert(track);
   }
   EXPECT_EQ(seen.size(), 10u);
-  EXPECT_EQ(newTrack(ride_.get()), nullptr);
+  EXPECT_EQ(plugin.dNewTrack(ride_.get()), nullptr);
   for (int i = 0; i < kSlots; ++i) EXPECT_NE(slot(i), nullptr);
 }
 
 TEST_F(Rs5Module, DeletingFreesItsSlotForTheNextTrack) {
-  init();
+  plugin.dInit();
   TrackObject* tracks[kSlots];
-  for (TrackObject*& track : tracks) track = newTrack(ride_.get());
-  deleteTrack(tracks[3]);
+  for (TrackObject*& track : tracks) track = plugin.dNewTrack(ride_.get());
+  plugin.dDeleteTrack(tracks[3]);
   EXPECT_EQ(slot(3), nullptr);
-  TrackObject* again = newTrack(ride_.get());
+  TrackObject* again = plugin.dNewTrack(ride_.get());
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(slot(3), again);
 }
 
 TEST_F(Rs5Module, NullOrForeignTrackPointersChangeNothing) {
-  init();
-  TrackObject* live = newTrack(ride_.get());
+  plugin.dInit();
+  TrackObject* live = plugin.dNewTrack(ride_.get());
   alignas(16) std::uint8_t foreign[256] = {};
-  deleteTrack(nullptr);
-  deleteTrack(reinterpret_cast<TrackObject*>(foreign));
-  deleteTrack(reinterpret_cast<TrackObject*>(0x7ffffff));
+  plugin.dDeleteTrack(nullptr);
+  plugin.dDeleteTrack(reinterpret_cast<TrackObject*>(foreign));
+  plugin.dDeleteTrack(reinterpret_cast<TrackObject*>(0x7ffffff));
   EXPECT_EQ(slot(0), live);
   for (int i = 1; i < kSlots; ++i) EXPECT_EQ(slot(i), nullptr);
   // A deleted track is foreign from then on: deleting it again is ignored.
-  deleteTrack(live);
-  deleteTrack(live);
+  plugin.dDeleteTrack(live);
+  plugin.dDeleteTrack(live);
   EXPECT_EQ(slot(0), nullptr);
 }
 
 TEST_F(Rs5Module, ShutDownDeletesEveryTrackAndCanRunAgain) {
-  init();
-  update(context_.get());
-  for (int i = 0; i < 4; ++i) newTrack(ride_.get());
-  shutDown();
+  plugin.dInit();
+  plugin.dUpdate(context_.get());
+  for (int i = 0; i < 4; ++i) plugin.dNewTrack(ride_.get());
+  plugin.dShutDown();
   for (int i = 0; i < kSlots; ++i) EXPECT_EQ(slot(i), nullptr);
-  shutDown();
-  EXPECT_EQ(update(context_.get()), 0);
-  EXPECT_NE(newTrack(ride_.get()), nullptr);
+  plugin.dShutDown();
+  EXPECT_EQ(plugin.dUpdate(context_.get()), 0);
+  EXPECT_NE(plugin.dNewTrack(ride_.get()), nullptr);
 }
 
 TEST_F(Rs5Module, SecondInitKeepsLiveTracks) {
-  init();
-  TrackObject* first = newTrack(ride_.get());
-  TrackObject* second = newTrack(ride_.get());
-  init();
+  plugin.dInit();
+  TrackObject* first = plugin.dNewTrack(ride_.get());
+  TrackObject* second = plugin.dNewTrack(ride_.get());
+  plugin.dInit();
   EXPECT_EQ(slot(0), first);
   EXPECT_EQ(slot(1), second);
   // They can still be deleted; nothing is orphaned (the sanitizer build checks leaks).
-  deleteTrack(first);
+  plugin.dDeleteTrack(first);
   EXPECT_EQ(slot(0), nullptr);
   EXPECT_EQ(slot(1), second);
 }
 
 TEST_F(Rs5Module, NewTrackWithoutRideRecordIsRefused) {
-  init();
-  EXPECT_EQ(newTrack(nullptr), nullptr);
+  plugin.dInit();
+  EXPECT_EQ(plugin.dNewTrack(nullptr), nullptr);
   EXPECT_EQ(slot(0), nullptr);
 }
 
 TEST_F(Rs5Module, DeletingAFreshTrackDeletesNoList) {
-  init();
-  update(context_.get());
+  plugin.dInit();
+  plugin.dUpdate(context_.get());
   glrec::Recorder& gl = glrec::Recorder::instance();
   gl.reset();
   GLuint others = glGenLists(1);  // a list of someone else stays alone
   glNewList(others, GL_COMPILE);
   glEndList();
-  deleteTrack(newTrack(ride_.get()));
+  plugin.dDeleteTrack(plugin.dNewTrack(ride_.get()));
   EXPECT_EQ(glrec::countOf(gl.calls(), glrec::Fn::glDeleteLists), 0u);
   EXPECT_TRUE(gl.isList(others));
 }
@@ -244,7 +230,6 @@ TEST_F(Rs5Module, DeletingAFreshTrackDeletesNoList) {
 // Rebuilt tracks keep their display lists through a second dInit and lose them
 // with their own deletion or with dShutDown.
 TEST_F(Rs5Module, TrackListsLiveUntilTheirTrackIsDeletedOrShutDown) {
-  auto rebuild = lookup<DRebuildFn>("dRebuild");
   glrec::Recorder& gl = glrec::Recorder::instance();
   gl.reset();
   host::HostEnvironment environment;
@@ -252,23 +237,23 @@ TEST_F(Rs5Module, TrackListsLiveUntilTheirTrackIsDeletedOrShutDown) {
   std::unique_ptr<host::RideRecords> firstRide = host::makeRegularTrack(6, 80);
   std::unique_ptr<host::RideRecords> secondRide = host::makeRegularTrack(4, 80);
 
-  init();
-  update(environment.context());
+  plugin.dInit();
+  plugin.dUpdate(environment.context());
   ASSERT_EQ(gl.listCount(), 0u);
-  TrackObject* first = newTrack(firstRide->ride());
-  TrackObject* second = newTrack(secondRide->ride());
-  rebuild(first);
+  TrackObject* first = plugin.dNewTrack(firstRide->ride());
+  TrackObject* second = plugin.dNewTrack(secondRide->ride());
+  plugin.dRebuild(first);
   const std::size_t firstLists = gl.listCount();
-  rebuild(second);
+  plugin.dRebuild(second);
   const std::size_t allLists = gl.listCount();
   ASSERT_GT(firstLists, 0u);
   ASSERT_GT(allLists, firstLists);
 
-  init();
+  plugin.dInit();
   EXPECT_EQ(gl.listCount(), allLists);
-  deleteTrack(first);
+  plugin.dDeleteTrack(first);
   EXPECT_EQ(gl.listCount(), allLists - firstLists);
-  shutDown();
+  plugin.dShutDown();
   EXPECT_EQ(gl.listCount(), 0u);
   EXPECT_EQ(gl.pendingError(), static_cast<GLenum>(GL_NO_ERROR));
 }
@@ -276,46 +261,37 @@ TEST_F(Rs5Module, TrackListsLiveUntilTheirTrackIsDeletedOrShutDown) {
 // A data folder without the style's files: dUpdate still answers 0, and then
 // nothing the module draws binds a texture or calls a model's list.
 TEST_F(Rs5Module, WithoutStyleFilesNothingIsBoundOrDrawnFromModels) {
-  auto rebuild = lookup<DRebuildFn>("dRebuild");
-  auto render = lookup<DRenderFn>("dRender");
-  auto addSupport = lookup<DAddSupportFn>("dAddSupport");
-  auto changeColors = lookup<DChangeColorsFn>("dChangeColors");
-  auto renderTrack = lookup<DRenderTrackFn>("dRenderTrack");
-  auto renderStation = lookup<DRenderStationFn>("dRenderStation");
-  auto renderExtra = lookup<DRenderExtraFn>("dRenderExtra");
-  auto renderWheels = lookup<DRenderWheelsFn>("dRenderWheels");
-  auto renderSupport = lookup<DRenderSupportFn>("dRenderSupport");
   glrec::Recorder& gl = glrec::Recorder::instance();
   gl.reset();
   host::HostEnvironment environment;
   ASSERT_TRUE(environment.setDataFolder(testing::TempDir() + "zr-no-style-files"));
   host::SampleCoaster coaster = host::makeSampleCoaster();
 
-  init();
-  EXPECT_EQ(update(environment.context()), 0);
+  plugin.dInit();
+  EXPECT_EQ(plugin.dUpdate(environment.context()), 0);
   EXPECT_EQ(gl.textureCount(), 0u);
   EXPECT_EQ(gl.listCount(), 0u);
-  TrackObject* track = newTrack(coaster.ride->ride());
+  TrackObject* track = plugin.dNewTrack(coaster.ride->ride());
   ASSERT_NE(track, nullptr);
   for (const SupportRecord& support : coaster.ride->supports()) {
     SupportRecord copy = support;
-    addSupport(track, &copy);
+    plugin.dAddSupport(track, &copy);
   }
-  changeColors(track);
+  plugin.dChangeColors(track);
   // Models make their lists when they load (the global ones in dUpdate, the
   // wheel assemblies in dChangeColors): none did.
   EXPECT_EQ(gl.listCount(), 0u);
-  rebuild(track);
-  render(track);
+  plugin.dRebuild(track);
+  plugin.dRender(track);
   EXPECT_GT(gl.listCount(), 0u) << "the track's own lists";
   const int segmentCount = coaster.ride->track().segmentCount;
   for (float distance : {0.0f, 1.0e6f}) {
-    for (int segment = 1; segment < segmentCount; ++segment) renderTrack(track, segment, distance);
-    renderStation(track, distance);
-    for (const CarRecord& car : coaster.trainCars(distance)) renderWheels(track, &car);
+    for (int segment = 1; segment < segmentCount; ++segment) plugin.dRenderTrack(track, segment, distance);
+    plugin.dRenderStation(track, distance);
+    for (const CarRecord& car : coaster.trainCars(distance)) plugin.dRenderWheels(track, &car);
   }
-  renderExtra(track);
-  for (const SupportRecord& support : coaster.ride->supports()) renderSupport(track, &support);
+  plugin.dRenderExtra(track);
+  for (const SupportRecord& support : coaster.ride->supports()) plugin.dRenderSupport(track, &support);
 
   const glrec::Calls drawn = gl.expand(gl.calls());
   EXPECT_EQ(glrec::countOf(drawn, glrec::Fn::glBindTexture), 0u);
@@ -323,17 +299,6 @@ TEST_F(Rs5Module, WithoutStyleFilesNothingIsBoundOrDrawnFromModels) {
 }
 
 TEST_F(Rs5Module, EveryCallIsHarmlessOutOfSequence) {
-  auto rebuild = lookup<DRebuildFn>("dRebuild");
-  auto render = lookup<DRenderFn>("dRender");
-  auto renderWheels = lookup<DRenderWheelsFn>("dRenderWheels");
-  auto addSupport = lookup<DAddSupportFn>("dAddSupport");
-  auto fillString = lookup<DFillStringFn>("dFillString");
-  auto rebuildShadows = lookup<DRebuildShadowsFn>("dRebuildShadows");
-  auto renderSupport = lookup<DRenderSupportFn>("dRenderSupport");
-  auto renderTrack = lookup<DRenderTrackFn>("dRenderTrack");
-  auto renderStation = lookup<DRenderStationFn>("dRenderStation");
-  auto renderExtra = lookup<DRenderExtraFn>("dRenderExtra");
-  auto changeColors = lookup<DChangeColorsFn>("dChangeColors");
 
   alignas(16) std::uint8_t foreign[512] = {};
   SupportRecord support{};
@@ -341,26 +306,26 @@ TEST_F(Rs5Module, EveryCallIsHarmlessOutOfSequence) {
   support.point = 9;
   CarRecord car{};
   // Before dInit and dUpdate, with a live, a null and a foreign track.
-  TrackObject* live = newTrack(ride_.get());
+  TrackObject* live = plugin.dNewTrack(ride_.get());
   for (TrackObject* track : {live, static_cast<TrackObject*>(nullptr), reinterpret_cast<TrackObject*>(foreign)}) {
-    rebuild(track);
-    render(track);
-    renderWheels(track, &car);
-    renderWheels(track, nullptr);
-    EXPECT_EQ(addSupport(track, &support), 0);
-    EXPECT_EQ(addSupport(track, nullptr), 0);
-    rebuildShadows(track, 0xdeadbeef);
-    renderSupport(track, &support);
-    renderSupport(track, nullptr);
-    renderTrack(track, 1, 10.0f);
-    renderTrack(track, -1, 10.0f);
-    renderTrack(track, 500, 10.0f);
-    renderStation(track, 10.0f);
-    renderExtra(track);
-    changeColors(track);
+    plugin.dRebuild(track);
+    plugin.dRender(track);
+    plugin.dRenderWheels(track, &car);
+    plugin.dRenderWheels(track, nullptr);
+    EXPECT_EQ(plugin.dAddSupport(track, &support), 0);
+    EXPECT_EQ(plugin.dAddSupport(track, nullptr), 0);
+    plugin.dRebuildShadows(track, 0xdeadbeef);
+    plugin.dRenderSupport(track, &support);
+    plugin.dRenderSupport(track, nullptr);
+    plugin.dRenderTrack(track, 1, 10.0f);
+    plugin.dRenderTrack(track, -1, 10.0f);
+    plugin.dRenderTrack(track, 500, 10.0f);
+    plugin.dRenderStation(track, 10.0f);
+    plugin.dRenderExtra(track);
+    plugin.dChangeColors(track);
   }
-  fillString(0xffffffffu, 0);
-  EXPECT_EQ(update(nullptr), 0);
+  plugin.dFillString(0xffffffffu, 0);
+  EXPECT_EQ(plugin.dUpdate(nullptr), 0);
   // Nothing was written into the caller's records or memory.
   EXPECT_EQ(support.segment, 7);
   EXPECT_EQ(support.point, 9);
@@ -370,9 +335,9 @@ TEST_F(Rs5Module, EveryCallIsHarmlessOutOfSequence) {
 }
 
 TEST_F(Rs5Module, UnterminatedDataFolderIsHarmless) {
-  init();
+  plugin.dInit();
   std::memset(context_->dataFolder, 'x', sizeof context_->dataFolder);
-  EXPECT_EQ(update(context_.get()), 0);
+  EXPECT_EQ(plugin.dUpdate(context_.get()), 0);
 }
 
 }  // namespace
