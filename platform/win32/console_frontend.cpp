@@ -215,7 +215,10 @@ DialogAction ConsoleFrontend::nextAction(const Window& dialog) {
     auto entry = std::find_if(menu.begin(), menu.end(), [&](const MenuEntry& e) {
       return strcasecmp(e.key.c_str(), line.c_str()) == 0;
     });
-    if (entry == menu.end()) continue;
+    if (entry == menu.end()) {
+      out_ << "Type one of the keys shown above.\n";
+      continue;
+    }
     DialogAction action = entry->action;
     if (action.kind == DialogAction::Select) {
       const ControlState& list = *dialog.control(action.controlId);
@@ -224,6 +227,7 @@ DialogAction ConsoleFrontend::nextAction(const Window& dialog) {
       if (!readLine(line)) return DialogAction{};
       if (!parseNumbers(line, static_cast<int>(list.items.size()), numbers) ||
           numbers.size() != 1) {
+        out_ << "There is no such item; type one number from 1 to " << list.items.size() << ".\n";
         continue;
       }
       action.index = numbers[0] - 1;
@@ -263,7 +267,10 @@ bool ConsoleFrontend::chooseFiles(const FileDialogRequest& request, FileChoice& 
     if (!readLine(line) || line.empty()) return false;
     std::vector<int> numbers;
     if (parseNumbers(line, static_cast<int>(names.size()), numbers)) {
-      if (numbers.size() > 1 && !request.multiSelect) continue;
+      if (numbers.size() > 1 && !request.multiSelect) {
+        out_ << "Only one file can be chosen here.\n";
+        continue;
+      }
       choice.folder = folder;
       for (int n : numbers) choice.names.push_back(names[n - 1]);
       return true;

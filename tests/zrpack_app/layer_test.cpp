@@ -175,7 +175,7 @@ TEST_F(LayerTest, ConsoleFormTakesNumberedChoicesAndTreatsEndOfInputAsCancel) {
   std::ofstream(folder_ / "two.ogg") << "x";
   std::istringstream in(
       "maybe\ny\n"       // a yes/no box: asks again until it understands
-      "9\ns\n2\n"        // dialog: a choice that does not exist, then select item 2
+      "9\ns\n7\ns\n2\n"  // dialog: a choice and an item that do not exist, then item 2
       "t\nabcdef\n"      // type into the edit box
       "1\n"              // Go
       "2 1\n");          // file dialog: two files by number
@@ -206,6 +206,9 @@ TEST_F(LayerTest, ConsoleFormTakesNumberedChoicesAndTreatsEndOfInputAsCancel) {
   std::string shown = out.str();
   EXPECT_NE(shown.find("=== Test ==="), std::string::npos);
   EXPECT_NE(shown.find("(not available: Never)"), std::string::npos);
+  // A key or an item that is not there is answered with a hint, not silence.
+  EXPECT_NE(shown.find("Type one of the keys shown above."), std::string::npos);
+  EXPECT_NE(shown.find("There is no such item; type one number from 1 to 3."), std::string::npos);
   EXPECT_NE(shown.find("1. one.ogg"), std::string::npos);
 }
 

@@ -194,13 +194,15 @@ int selectItems(HWND packerDialog, const ItemPicker& picker) {
   PackerState& state = packerState();
   std::string filter = filterList(picker.filterName, picker.pattern);
   std::string startFolder = state.baseFolder + picker.itemFolder;
-  std::vector<char> selection(kSelectionBufferSize, '\0');
+  // One zero byte beyond what the dialog may fill: a single chosen path that
+  // fills the buffer still has the second terminator chosenNames looks for.
+  std::vector<char> selection(kSelectionBufferSize + 1, '\0');
   char fileTitle[kFileTitleBufferSize] = "";
   OPENFILENAMEA dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.lpstrFilter = filter.c_str();
   dialog.lpstrFile = selection.data();
-  dialog.nMaxFile = static_cast<DWORD>(selection.size());
+  dialog.nMaxFile = static_cast<DWORD>(kSelectionBufferSize);
   dialog.lpstrFileTitle = fileTitle;
   dialog.nMaxFileTitle = sizeof fileTitle;
   dialog.lpstrInitialDir = startFolder.c_str();
