@@ -523,6 +523,17 @@ TEST(PackToolEntry, RefusesAnOwnPathLongerThanItsBuffer) {
   EXPECT_TRUE(ui.dialogsOpened.empty());
 }
 
+TEST(PackToolEntry, ABarePackNameIsItsOwnNameInTheQuestion) {
+  // The name behind the last separator is empty for a bare name; the question
+  // names the pack all the same.
+  ScriptedFrontend ui;
+  ui.answer(win32::IDNO);
+  EXPECT_EQ(app::runPackTool("/tmp/zrpack", "\"tunes.zrpack\""), 0);
+  EXPECT_EQ(ui.errors(), std::vector<std::string>{});
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Are you sure you want to unpack tunes.zrpack?");
+}
+
 TEST(PackToolEntry, ACommandLineTooLongForThePackPathIsRefused) {
   ScriptedFrontend ui;
   ui.answer(win32::IDOK);
