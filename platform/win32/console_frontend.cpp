@@ -159,9 +159,7 @@ std::vector<MenuEntry> dialogMenu(const Window& dialog) {
   for (const ControlState& control : dialog.controls) {
     DialogAction action;
     action.controlId = control.resource->id;
-    ControlKind kind = control.resource->kind;
-    if ((kind == ControlKind::PushButton || kind == ControlKind::DefPushButton) &&
-        control.enabled) {
+    if (control.isPushButton() && control.enabled) {
       action.kind = DialogAction::Click;
       menu.push_back({std::to_string(++number), control.text, action});
     }
@@ -198,9 +196,7 @@ void ConsoleFrontend::showMenu(const Window& dialog, const std::vector<MenuEntry
     }
   }
   for (const ControlState& control : dialog.controls) {
-    bool button = control.resource->kind == ControlKind::PushButton ||
-                  control.resource->kind == ControlKind::DefPushButton;
-    if (button && !control.enabled) out_ << "  (not available: " << control.text << ")\n";
+    if (control.isPushButton() && !control.enabled) out_ << "  (not available: " << control.text << ")\n";
   }
 }
 

@@ -20,6 +20,11 @@ struct ControlState {
   int selection = -1;              // list box selection, -1 for none
   bool enabled = true;
   std::size_t textLimit = 0;  // edit box: 0 means no limit
+
+  bool isPushButton() const {
+    return resource->kind == ControlKind::PushButton ||
+           resource->kind == ControlKind::DefPushButton;
+  }
 };
 
 // An open modal dialog (what HWND points at).

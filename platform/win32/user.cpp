@@ -30,18 +30,13 @@ void buildControls(Window& window) {
   }
 }
 
-bool isButton(const ControlState& control) {
-  return control.resource->kind == ControlKind::PushButton ||
-         control.resource->kind == ControlKind::DefPushButton;
-}
-
 // What the dialog manager does with one user action: the messages the
 // dialog procedure receives, and the default handling when it declines.
 void dispatch(Window& window, DLGPROC procedure, const DialogAction& action) {
   switch (action.kind) {
     case DialogAction::Click: {
       const ControlState* control = window.control(action.controlId);
-      if (control == nullptr || !control->enabled || !isButton(*control)) return;
+      if (control == nullptr || !control->enabled || !control->isPushButton()) return;
       procedure(&window, WM_COMMAND, MAKEWPARAM(action.controlId, BN_CLICKED), 0);
       return;
     }
