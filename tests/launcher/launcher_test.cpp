@@ -105,6 +105,8 @@ TEST_F(LauncherTest, RunsTheCoreUntilItStopsAskingAndReportsEachFailure) {
       {"zrRunCommandLine missing with a command line", "game_only", "a.zrp", "0", {}, true, true},
       {"zrRunCommandLine missing without one is not needed", "game_only", "", "88,0",
        {"zrRunGame", "zrRunGame"}, false, true},
+      {"zrRunGame missing: not even zrRunCommandLine is called", "command_line_only", "a.zrp",
+       "0", {}, true, true},
       {"no entry points: one box, then released", "none", "", "0", {}, true, true},
       {"no entry points, with a command line", "none", "a", "0", {}, true, true},
       {"missing module: box, nothing released", "missing", "", "0", {}, true, false},
