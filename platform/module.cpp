@@ -1,12 +1,35 @@
 #include "platform/module.h"
 
-#include <dlfcn.h>
-
 #include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
 
 #include "platform/files.h"
 
 namespace platform {
+
+#ifdef _WIN32
+
+ModuleHandle LoadLibraryA(const char* path) {
+  if (path == nullptr) return nullptr;
+  return reinterpret_cast<ModuleHandle>(::LoadLibraryA(path));
+}
+
+ProcAddress GetProcAddress(ModuleHandle module, const char* name) {
+  if (module == nullptr || name == nullptr) return nullptr;
+  return reinterpret_cast<ProcAddress>(::GetProcAddress(static_cast<HMODULE>(module), name));
+}
+
+bool FreeLibrary(ModuleHandle module) {
+  if (module == nullptr) return false;
+  return ::FreeLibrary(static_cast<HMODULE>(module)) != 0;
+}
+
+#else
 
 ModuleHandle LoadLibraryA(const char* path) {
   if (path == nullptr) return nullptr;
@@ -26,5 +49,7 @@ bool FreeLibrary(ModuleHandle module) {
   if (module == nullptr) return false;
   return dlclose(module) == 0;
 }
+
+#endif
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 // Run-time module loading in the shape of the Windows calls the system is
-// written against. On Linux it sits on dlopen.
+// written against: the system calls on Windows, dlopen elsewhere.
 
 #include <cstdint>
 
