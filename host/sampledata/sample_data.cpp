@@ -162,14 +162,16 @@ std::vector<ModelGroup> crossTie(int style, bool simple) {
   return groups;
 }
 
+// Sizes of the trackside models are those of the track: rails 4 units apart,
+// 0.5 thick, the cars' floor about 1 unit above the rails.
 std::vector<ModelGroup> brake(int grade) {
-  std::vector<ModelGroup> groups = {box(0, -0.1f, 0, 0.9f, 0.05f, 1.6f, kDarkSteel)};
+  std::vector<ModelGroup> groups = {box(0, -0.15f, 0, 1.4f, 0.1f, 3.2f, kDarkSteel)};
   const int fins = 1 + grade;
-  ModelGroup finGroup = box(-0.3f, 0.05f, 0, 0.04f, 0.25f, 1.4f, kBrakeRed, grade == 2 ? "zrbrake.bmp" : "");
+  ModelGroup finGroup = box(-0.45f, 0.15f, 0, 0.08f, 0.5f, 3.0f, kBrakeRed, grade == 2 ? "zrbrake.bmp" : "");
   for (int f = 0; f < fins; ++f) {
-    const float x = 0.3f - 0.08f * static_cast<float>(f);
-    addBox(finGroup, x, 0.05f, 0, 0.04f, 0.25f, 1.4f);
-    if (f > 0) addBox(finGroup, -x, 0.05f, 0, 0.04f, 0.25f, 1.4f);
+    const float x = 0.45f - 0.15f * static_cast<float>(f);
+    addBox(finGroup, x, 0.15f, 0, 0.08f, 0.5f, 3.0f);
+    if (f > 0) addBox(finGroup, -x, 0.15f, 0, 0.08f, 0.5f, 3.0f);
   }
   groups.push_back(finGroup);
   return groups;
@@ -183,9 +185,26 @@ std::vector<ModelGroup> bracket(int sides) {
   return {arms};
 }
 
+// Appends the faces of one polygon group to another of the same paint.
+void appendPolygonGroup(ModelGroup& group, const ModelGroup& more) {
+  const auto offset = static_cast<std::uint32_t>(group.vertices.size());
+  group.vertices.insert(group.vertices.end(), more.vertices.begin(), more.vertices.end());
+  for (engine::ModelFace face : more.faces) {
+    for (std::uint32_t& index : face.indices) index += offset;
+    group.faces.push_back(face);
+  }
+  group.vertexCount = static_cast<std::uint32_t>(group.vertices.size());
+  group.faceCount = static_cast<std::uint32_t>(group.faces.size());
+}
+
+// A pair of tyres turning about y where the tyre pairs are placed, gripping
+// the fin under the cars between them: one group of tyres, one of hubs.
 std::vector<ModelGroup> driveWheel(int segments) {
-  return {wheel(0, 0, 0, 0.25f, 0.14f, segments, kRubber, "zrtyre.tga"),
-          wheel(0, 0, 0, 0.12f, 0.16f, segments, kSteel)};
+  ModelGroup tyres = disc(-0.5f, 0.425f, 1.55f, 0.4f, 0.25f, segments, kRubber, "zrtyre.tga");
+  appendPolygonGroup(tyres, disc(0.5f, 0.425f, 1.55f, 0.4f, 0.25f, segments, kRubber));
+  ModelGroup hubs = disc(-0.5f, 0.425f, 1.55f, 0.18f, 0.27f, segments, kSteel);
+  appendPolygonGroup(hubs, disc(0.5f, 0.425f, 1.55f, 0.18f, 0.27f, segments, kSteel));
+  return {tyres, hubs};
 }
 
 std::vector<ModelGroup> liftMotor() {
@@ -195,9 +214,9 @@ std::vector<ModelGroup> liftMotor() {
 }
 
 std::vector<ModelGroup> linearMotor(int grade) {
-  ModelGroup stator = box(0, -0.12f, 0, 0.08f, 0.2f, 1.8f, kMotorGreen);
-  ModelGroup coils = box(0, -0.02f, 0, 0.12f, 0.04f, 1.6f, kYellow);
-  for (int c = 0; c < 2 * grade; ++c) addBox(coils, 0, -0.02f, -0.7f + 0.2f * static_cast<float>(c), 0.16f, 0.06f, 0.06f);
+  ModelGroup stator = box(0, 0.0f, 0, 0.6f, 0.45f, 3.6f, kMotorGreen);
+  ModelGroup coils = box(0, 0.25f, 0, 1.0f, 0.06f, 3.2f, kYellow);
+  for (int c = 0; c < 2 * grade; ++c) addBox(coils, 0, 0.25f, -1.4f + 0.4f * static_cast<float>(c), 1.1f, 0.1f, 0.12f);
   return {stator, coils};
 }
 
@@ -230,14 +249,16 @@ std::vector<SampleFile> modelFiles() {
   files.push_back(model("rs4wh", kPolygonVersion, driveWheel(24)));
   files.push_back(model("rs4wm", kPolygonVersion, driveWheel(12)));
   files.push_back(model("rs4wl", kPolygonVersion, driveWheel(6)));
-  files.push_back(model("rs4wb", kTriangleVersion, {box(0, -0.3f, 0, 0.3f, 0.2f, 0.4f, kDarkSteel)}));
-  files.push_back(model("rs1lthw", kPolygonVersion, {wheel(0, 0, 0, 0.2f, 0.12f, 16, kRubber, "zrtyre.tga")}));
+  files.push_back(model("rs4wb", kTriangleVersion, {box(0, 0.15f, 1.55f, 1.8f, 0.2f, 0.9f, kDarkSteel)}));
+  files.push_back(model("rs1lthw", kPolygonVersion, {disc(0, 0, 0, 0.4f, 0.25f, 16, kRubber, "zrtyre.tga")}));
   files.push_back(model("rs3lmh", kPolygonVersion, liftMotor()));
   const char* const limNames[] = {"rs5liml", "rs5limm", "rs5limh"};
   for (int grade = 0; grade < 3; ++grade) files.push_back(model(limNames[grade], kTriangleVersion, linearMotor(grade)));
-  files.push_back(model("rs1roadwheel", kPolygonVersion, {wheel(0, 0, 0, 0.12f, 0.08f, 16, kSteel)}));
-  files.push_back(model("rs1guidewheel", kPolygonVersion, {wheel(0, 0, 0, 0.08f, 0.06f, 12, kSteel)}));
-  files.push_back(model("rs1upstopwheel", kPolygonVersion, {wheel(0, 0, 0, 0.08f, 0.06f, 12, kYellow)}));
+  // Car wheels on the rails: road wheels on top, upstop wheels below, guide
+  // wheels (turning about y) outside.
+  files.push_back(model("rs1roadwheel", kPolygonVersion, {wheel(0, 0, 0, 0.4f, 0.25f, 16, kSteel)}));
+  files.push_back(model("rs1guidewheel", kPolygonVersion, {disc(0, 0, 0, 0.36f, 0.2f, 12, kSteel)}));
+  files.push_back(model("rs1upstopwheel", kPolygonVersion, {wheel(0, 0, 0, 0.22f, 0.2f, 12, kYellow)}));
   files.push_back(model("testtube", kPolygonVersion, {tube(0, 0, 0, 0.1f, 1.0f, 12, kSteel)}));
   // The per-car wheel assemblies that dChangeColors loads; group 0 takes the car's colour.
   ModelGroup carriage = box(0, 1.0f, 0, 4.6f, 0.2f, 1.4f, kSteel);

@@ -132,6 +132,12 @@ engine::ModelGroup wheel(float cx, float cy, float cz, float radius, float width
   return cylinder(centre, {0, 1, 2}, radius, width, segments, color, texture);
 }
 
+engine::ModelGroup disc(float cx, float cy, float cz, float radius, float height, int segments, Color color,
+                        const std::string& texture) {
+  const float centre[3] = {cx, cy, cz};
+  return cylinder(centre, {1, 2, 0}, radius, height, segments, color, texture);
+}
+
 engine::ModelGroup tube(float cx, float cy, float cz, float radius, float length, int segments, Color color) {
   const float centre[3] = {cx, cy, cz};
   return cylinder(centre, {2, 0, 1}, radius, length, segments, color, "");

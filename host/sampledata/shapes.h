@@ -26,6 +26,10 @@ void addBox(engine::ModelGroup& group, float cx, float cy, float cz, float sx, f
 engine::ModelGroup wheel(float cx, float cy, float cz, float radius, float width, int segments, Color color,
                          const std::string& texture = "");
 
+// A cylinder along the y axis (a wheel turning about y), centred at (cx, cy, cz).
+engine::ModelGroup disc(float cx, float cy, float cz, float radius, float height, int segments, Color color,
+                        const std::string& texture = "");
+
 // A cylinder along the z axis (a tube), centred at (cx, cy, cz).
 engine::ModelGroup tube(float cx, float cy, float cz, float radius, float length, int segments, Color color);
 
