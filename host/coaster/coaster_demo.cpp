@@ -62,10 +62,12 @@ class ErrorCheck {
   int errors_ = 0;
 };
 
-// The fixed camera of the detail views: above the station side of the
-// circuit, looking across the drive tyres, the lift's foot, the brake run and
-// the return straights with their linear motors and lift tyres.
-constexpr Camera kDetailCamera{{25.0f, 14.0f, -58.0f}, {25.0f, 1.0f, 2.0f}};
+// The fixed camera of the detail views: behind the brake run, between the
+// station side of the circuit and the return straight, close enough that the
+// trackside models are plain to see: the brake run and the train on the drive
+// tyres at the lift's foot on one side, the lift tyres and linear motors on
+// the other, the lift and the loop beyond.
+constexpr Camera kDetailCamera{{15.0f, 16.0f, -45.0f}, {15.0f, 0.0f, 5.0f}};
 
 // A camera beside the train's first car, looking at it.
 Camera trainCamera(const host::SampleCoaster& coaster, const engine::CarRecord& car) {

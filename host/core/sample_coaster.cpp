@@ -5,8 +5,11 @@
 namespace host {
 namespace {
 
-constexpr float kTurnRadius = 25.0f;
-constexpr float kStationLength = 30.0f;
+// A short station and tight half turns keep the pieces with trackside models
+// (drive tyres, brakes, linear motors, lift tyres) close enough together for
+// one camera to show them all.
+constexpr float kTurnRadius = 15.0f;
+constexpr float kStationLength = 10.0f;
 constexpr float kBrakeRunLength = 20.0f;    // into the station
 constexpr float kFittingRunLength = 20.0f;  // linear motors, then lift tyres, on the way back
 constexpr int kSupportSpacing = 60;         // points: about one support per segment
