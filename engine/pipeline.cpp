@@ -2,7 +2,6 @@
 
 #include <GL/gl.h>
 
-#include <cstdlib>
 
 #include "engine/plugin.h"
 #include "engine/segment_setup.h"
@@ -30,11 +29,6 @@ void resetPassState(TrackObject& track) {
   track.liftRunOpen = 0;
   track.liftRunEndKnown = 0;
   track.modelPhase = 0;
-}
-
-void freeTyreMatrices(TrackObject& track, int segment) {
-  std::free(track.tyreMatrices[segment]);
-  track.tyreMatrices[segment] = nullptr;
 }
 
 TrackStep stationBuilder(const StyleFunctions& f, DetailLevel level) {
@@ -134,7 +128,7 @@ void rebuild(TrackObject& track) {
   forEachSegment(track, f.buildSegmentListMedium);
   resetPassState(track);
   for (int segment = 1; passContinues(track, segment); ++segment) {
-    freeTyreMatrices(track, segment);
+    track.freeTyreMatrices(segment);
     invoke(f.buildSegmentListHigh, track, segment);
   }
   invoke(f.buildExtraList, track);

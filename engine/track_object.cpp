@@ -66,8 +66,7 @@ void TrackObject::cleanUpTrack() {
     deleteDisplayList(mediumLists[s]);
     deleteDisplayList(lowLists[s]);
     deleteDisplayList(chainLists[s]);
-    std::free(tyreMatrices[s]);
-    tyreMatrices[s] = nullptr;
+    freeTyreMatrices(s);
     tyrePairCounts[s] = 0;
   }
   for (auto& train : wheelAssemblies) {
@@ -78,6 +77,12 @@ void TrackObject::cleanUpTrack() {
     // Styles with bogie trains keep two more models per car after these.
     for (int i = 2 * kMaxCarsPerTrain; i < kWheelAssembliesPerTrain; ++i) destroyModel(train[i]);
   }
+}
+
+void TrackObject::freeTyreMatrices(int segment) {
+  if (segment < 0 || segment >= kMaxSegments) return;
+  std::free(tyreMatrices[segment]);
+  tyreMatrices[segment] = nullptr;
 }
 
 int TrackObject::segmentCount() const {

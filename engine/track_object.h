@@ -71,6 +71,10 @@ class TrackObject {
   // destroys its wheel-assembly models. Safe to run twice.
   void cleanUpTrack();
 
+  // Frees one segment's tyre matrices (the pointer becomes null); segments
+  // outside the table are ignored.
+  void freeTyreMatrices(int segment);
+
   // Range-checked views of the core's records: null, or a count of 0, when the
   // ride record is missing; a segment count outside 0..kMaxSegments is no
   // track and counts as 0, as everywhere in the engine.

@@ -162,8 +162,7 @@ void drawWithTyrePairs(TrackObject& track, const TrackPoint* points, int count, 
   const int phaseBefore = track.modelPhase;
   const int wheelBases = drawRunModels(track, points, count, run);
   const int phaseAfter = track.modelPhase;
-  std::free(track.tyreMatrices[segment]);
-  track.tyreMatrices[segment] = nullptr;
+  track.freeTyreMatrices(segment);
   // No wheel base: no tyres, the pair count and mode keep their old values,
   // and the phase stays where the pass left it, so that a run of short tyre
   // segments, each with a sample or two, still gets its wheel bases in turn.
