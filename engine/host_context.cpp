@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/files.h"
+
 namespace engine {
 
 namespace {
@@ -9,6 +11,10 @@ namespace {
 const HostContext* gHostContext = nullptr;
 
 }  // namespace
+
+bool formatDataPath(char (&path)[kPathBufferSize], const char* pathFormat, const char* folder) {
+  return folder != nullptr && platform::formatPath(path, sizeof path, pathFormat, folder);
+}
 
 void setHostContext(const HostContext* context) { gHostContext = context; }
 

@@ -12,6 +12,11 @@ namespace engine {
 // data folder too long for it fails the load of that file.
 constexpr std::size_t kPathBufferSize = 256;
 
+// Formats the path of a file in the data folder from a format such as
+// "%sStyles\\Models\\rs5cp.kzm"; false without a folder or when the path does
+// not fit the buffer.
+bool formatDataPath(char (&path)[kPathBufferSize], const char* pathFormat, const char* folder);
+
 // Kept by dUpdate; null before the first.
 void setHostContext(const HostContext* context);
 const HostContext* hostContext();

@@ -13,7 +13,6 @@
 #include "engine/style_table.h"
 #include "engine/track_access.h"
 #include "engine/track_frames.h"
-#include "platform/files.h"
 
 namespace engine {
 
@@ -115,8 +114,8 @@ bool createWheelAssemblies(Model*& high, Model*& low, const char* folder) {
   low = newLow;
   const StyleValues& values = styleValues();
   char path[kPathBufferSize];
-  if (folder && platform::formatPath(path, sizeof path, values.wheelAssemblyHigh, folder)) high->loadModel(path);
-  if (folder && platform::formatPath(path, sizeof path, values.wheelAssemblyLow, folder)) low->loadModel(path);
+  if (formatDataPath(path, values.wheelAssemblyHigh, folder)) high->loadModel(path);
+  if (formatDataPath(path, values.wheelAssemblyLow, folder)) low->loadModel(path);
   return true;
 }
 

@@ -3,7 +3,6 @@
 #include "engine/model.h"
 #include "engine/plugin.h"
 #include "engine/texture.h"
-#include "platform/files.h"
 
 namespace engine {
 
@@ -16,24 +15,18 @@ Model gModels[kMaxStyleModels];
 // What a role the style does not load resolves to: never loaded, draws nothing.
 Model gNoModel;
 
-// Formats the path of one of the style's files; false without a usable data
-// folder or when the path does not fit the buffer.
-bool formatStylePath(char (&path)[kPathBufferSize], const char* pathFormat, const char* dataFolder) {
-  return dataFolder != nullptr && platform::formatPath(path, sizeof path, pathFormat, dataFolder);
-}
-
 }  // namespace
 
 void loadStyleResources(const StyleTable& style, const char* dataFolder) {
   char path[kPathBufferSize];
   for (const TextureEntry& entry : style.textures) {
-    const bool fits = formatStylePath(path, entry.pathFormat, dataFolder);
+    const bool fits = formatDataPath(path, entry.pathFormat, dataFolder);
     Texture& texture = styleTexture(entry.role);
     texture.loadImage(fits ? path : nullptr);
     texture.uploadTexture();
   }
   for (int i = 0; i < style.models.count && i < kMaxStyleModels; ++i) {
-    if (formatStylePath(path, style.models.entries[i].pathFormat, dataFolder)) {
+    if (formatDataPath(path, style.models.entries[i].pathFormat, dataFolder)) {
       gModels[i].loadModel(path);
     } else {
       gModels[i].releaseModel();
