@@ -285,6 +285,17 @@ class Unpacking : public testing::Test {
     return unpackPack(game.path(), packs.path() + "p.zrpack");
   }
 
+  // Unpacks a stream in which every entry but the last names an unsafe path:
+  // only the last is written.
+  void expectOnlyTheLastEntryWritten(const Bytes& stream, std::uint32_t entryCount) {
+    UnpackResult result = unpack(fixtures::packOf(stream, entryCount));
+    EXPECT_EQ(result.written, 1u);
+    ASSERT_EQ(result.skipped.size(), entryCount - 1);
+    for (const SkippedEntry& skipped : result.skipped) {
+      EXPECT_EQ(skipped.reason, SkipReason::UnsafePath) << skipped.path;
+    }
+  }
+
   TempFolder game;
   TempFolder packs;
 };
@@ -320,12 +331,7 @@ TEST_F(Unpacking, PathsLeadingOutsideTheBaseFolderAreNeverWritten) {
                                         {"c:drive.txt", toBytes("x")},
                                         {"ADD.ZR", toBytes("x")},
                                         {"next.txt", toBytes("next")}});
-  UnpackResult result = unpack(fixtures::packOf(stream, 9));
-  EXPECT_EQ(result.written, 1u);
-  ASSERT_EQ(result.skipped.size(), 8u);
-  for (const SkippedEntry& skipped : result.skipped) {
-    EXPECT_EQ(skipped.reason, SkipReason::UnsafePath) << skipped.path;
-  }
+  expectOnlyTheLastEntryWritten(stream, 9);
   EXPECT_EQ(game.files(), std::vector<std::string>{"next.txt"});
   EXPECT_TRUE(outside.files().empty());
 }
@@ -338,12 +344,7 @@ TEST_F(Unpacking, TheTemporaryFileIsNeverWrittenFromAnEntry) {
                                         {".\\.\\\\Add.Zr", toBytes("x")},
                                         {"add.zr. ", toBytes("x")},
                                         {"next.txt", toBytes("next")}});
-  UnpackResult result = unpack(fixtures::packOf(stream, 6));
-  EXPECT_EQ(result.written, 1u);
-  ASSERT_EQ(result.skipped.size(), 5u);
-  for (const SkippedEntry& skipped : result.skipped) {
-    EXPECT_EQ(skipped.reason, SkipReason::UnsafePath) << skipped.path;
-  }
+  expectOnlyTheLastEntryWritten(stream, 6);
   EXPECT_EQ(game.read("next.txt"), toBytes("next"));
   EXPECT_EQ(game.files(), std::vector<std::string>{"next.txt"});
 }
