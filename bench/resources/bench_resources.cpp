@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/texture.h"
+#include "engine/resources/texture.h"
 #include "host/core/host_environment.h"
 #include "host/core/plugin_module.h"
 #include "host/offscreen/offscreen.h"

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/texture.h"
+#include "engine/resources/texture.h"
 
 namespace {
 

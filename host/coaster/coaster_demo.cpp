@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/math.h"
-#include "engine/track_frames.h"
+#include "engine/math/math.h"
+#include "engine/track/track_frames.h"
 #include "host/core/host_environment.h"
 #include "host/core/lifecycle.h"
 #include "host/core/plugin_module.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/exports.h"
-#include "engine/style_info.h"
+#include "engine/abi/exports.h"
+#include "engine/abi/style_info.h"
 #include "host/core/host_environment.h"
 #include "host/core/plugin_module.h"
 #include "host/core/ride_records.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/exports.h"
+#include "engine/abi/exports.h"
 #include "platform/module.h"
 
 namespace host {

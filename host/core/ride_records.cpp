@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/math.h"
+#include "engine/math/math.h"
 
 namespace host {
 namespace {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/host_records.h"
+#include "engine/abi/host_records.h"
 #include "host/core/ride_records.h"
 #include "host/core/track_builder.h"
 

@@ -20,7 +20,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/host_records.h"
+#include "engine/abi/host_records.h"
 
 namespace host {
 

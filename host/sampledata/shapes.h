@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/kzm/kzm.h"
+#include "engine/resources/kzm/kzm.h"
 
 namespace sampledata {
 

@@ -1,7 +1,7 @@
 // rs5: the engine whole, with its own style values and files.
 
-#include "engine/engine_style.h"
-#include "engine/style_table.h"
+#include "engine/style/engine_style.h"
+#include "engine/style/style_table.h"
 
 namespace rs5 {
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_style.h"
-#include "engine/exports.h"
-#include "engine/plugin.h"
-#include "engine/style_table.h"
-#include "engine/support_dispatch.h"
-#include "engine/track_object.h"
+#include "engine/style/engine_style.h"
+#include "engine/abi/exports.h"
+#include "engine/lifecycle/plugin.h"
+#include "engine/style/style_table.h"
+#include "engine/track/support_dispatch.h"
+#include "engine/lifecycle/track_object.h"
 #include "tests/support/gl_recorder.h"
 
 namespace {

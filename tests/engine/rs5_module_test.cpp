@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/exports.h"
-#include "engine/host_records.h"
+#include "engine/abi/exports.h"
+#include "engine/abi/host_records.h"
 #include "host/core/host_environment.h"
 #include "host/core/plugin_module.h"
 #include "host/core/sample_coaster.h"

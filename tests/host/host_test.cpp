@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/math.h"
+#include "engine/math/math.h"
 #include "host/core/lifecycle.h"
 #include "host/core/ride_records.h"
 #include "host/core/track_builder.h"

@@ -1,4 +1,4 @@
-#include "engine/kzm/kzm.h"
+#include "engine/resources/kzm/kzm.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/kzm/byte_reader.h"
+#include "engine/resources/kzm/byte_reader.h"
 #include "tests/fixtures/fixtures.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Geometry math: the degenerate cases and sign conventions every builder relies
 // on, and the model placement matrix checked against point placement.
 
-#include "engine/math.h"
+#include "engine/math/math.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <limits>
 #include <random>
 
-#include "engine/host_records.h"
+#include "engine/abi/host_records.h"
 
 namespace engine {
 namespace {

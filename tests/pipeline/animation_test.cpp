@@ -1,4 +1,4 @@
-#include "engine/animation.h"
+#include "engine/track/animation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/per_frame.h"
+#include "engine/track/per_frame.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/exports.h"
-#include "engine/model.h"
-#include "engine/pipeline.h"
+#include "engine/abi/exports.h"
+#include "engine/resources/model.h"
+#include "engine/track/pipeline.h"
 #include "tests/fixtures/fixtures.h"
 #include "tests/pipeline/test_style.h"
 #include "tests/pipeline/track_fixture.h"

@@ -1,4 +1,4 @@
-#include "engine/pipeline.h"
+#include "engine/track/pipeline.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/exports.h"
-#include "engine/segment_setup.h"
+#include "engine/abi/exports.h"
+#include "engine/track/segment_setup.h"
 #include "tests/pipeline/test_style.h"
 #include "tests/pipeline/track_fixture.h"
 #include "tests/support/gl_recorder.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/math.h"
-#include "engine/track_frames.h"
+#include "engine/math/math.h"
+#include "engine/track/track_frames.h"
 
 namespace host {
 namespace {

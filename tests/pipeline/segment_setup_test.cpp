@@ -1,4 +1,4 @@
-#include "engine/segment_setup.h"
+#include "engine/track/segment_setup.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include <GL/gl.h>
 
-#include "engine/engine_style.h"
-#include "engine/pipeline.h"
-#include "engine/track_object.h"
+#include "engine/style/engine_style.h"
+#include "engine/track/pipeline.h"
+#include "engine/lifecycle/track_object.h"
 
 namespace engine {
 

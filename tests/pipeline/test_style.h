@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/style_table.h"
+#include "engine/style/style_table.h"
 
 namespace engine::testing {
 

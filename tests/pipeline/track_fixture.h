@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/host_records.h"
+#include "engine/abi/host_records.h"
 
 namespace engine::testing {
 

@@ -1,10 +1,10 @@
-#include "engine/track_frames.h"
+#include "engine/track/track_frames.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 
-#include "engine/math.h"
+#include "engine/math/math.h"
 #include "tests/pipeline/track_fixture.h"
 
 namespace engine {

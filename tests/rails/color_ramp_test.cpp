@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/color_ramp.h"
+#include "engine/track/color_ramp.h"
 #include "rails_scene.h"
 
 namespace {

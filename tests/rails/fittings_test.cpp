@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/fittings.h"
-#include "engine/segment_setup.h"
+#include "engine/track/fittings.h"
+#include "engine/track/segment_setup.h"
 #include "rails_scene.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "engine/engine_style.h"
-#include "engine/exports.h"
+#include "engine/style/engine_style.h"
+#include "engine/abi/exports.h"
 
 namespace railtest {
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/host_records.h"
-#include "engine/style_table.h"
-#include "engine/track_object.h"
+#include "engine/abi/host_records.h"
+#include "engine/style/style_table.h"
+#include "engine/lifecycle/track_object.h"
 #include "tests/support/gl_recorder.h"
 
 namespace railtest {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/rails.h"
+#include "engine/track/rails.h"
 #include "rails_scene.h"
 
 namespace {

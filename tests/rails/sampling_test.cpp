@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/sampling.h"
+#include "engine/math/sampling.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/shadow_triangle.h"
+#include "engine/track/shadow_triangle.h"
 #include "rails_scene.h"
 
 namespace {

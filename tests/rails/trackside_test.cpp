@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/exports.h"
-#include "engine/pipeline.h"
-#include "engine/trackside.h"
+#include "engine/abi/exports.h"
+#include "engine/track/pipeline.h"
+#include "engine/track/trackside.h"
 #include "rails_scene.h"
 #include "tests/fixtures/fixtures.h"
 

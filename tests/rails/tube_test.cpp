@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "engine/tubes.h"
+#include "engine/track/tubes.h"
 #include "rails_scene.h"
 
 namespace {

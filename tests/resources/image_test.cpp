@@ -9,7 +9,7 @@
 
 #include <png.h>
 
-#include "engine/texture.h"
+#include "engine/resources/texture.h"
 #include "tests/fixtures/fixtures.h"
 
 namespace {

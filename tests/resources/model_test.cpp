@@ -11,9 +11,9 @@
 #include <string>
 #include <sys/stat.h>
 
-#include "engine/host_context.h"
-#include "engine/host_records.h"
-#include "engine/model.h"
+#include "engine/lifecycle/host_context.h"
+#include "engine/abi/host_records.h"
+#include "engine/resources/model.h"
 #include "tests/fixtures/fixtures.h"
 #include "tests/support/gl_recorder.h"
 

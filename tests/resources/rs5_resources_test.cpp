@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/exports.h"
-#include "engine/host_records.h"
+#include "engine/abi/exports.h"
+#include "engine/abi/host_records.h"
 #include "platform/module.h"
 #include "tests/fixtures/fixtures.h"
 #include "tests/support/gl_recorder.h"

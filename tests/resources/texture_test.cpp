@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/host_context.h"
-#include "engine/host_records.h"
-#include "engine/texture.h"
+#include "engine/lifecycle/host_context.h"
+#include "engine/abi/host_records.h"
+#include "engine/resources/texture.h"
 #include "tests/fixtures/fixtures.h"
 #include "tests/support/gl_recorder.h"
 

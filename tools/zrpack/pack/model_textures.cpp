@@ -1,6 +1,6 @@
 #include "tools/zrpack/pack/model_textures.h"
 
-#include "engine/kzm/kzm.h"
+#include "engine/resources/kzm/kzm.h"
 
 namespace zrpack {
 

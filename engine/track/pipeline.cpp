@@ -1,0 +1,253 @@
+#include "engine/track/pipeline.h"
+
+#include <GL/gl.h>
+
+
+#include "engine/lifecycle/plugin.h"
+#include "engine/track/segment_setup.h"
+#include "engine/style/style_table.h"
+#include "engine/track/track_access.h"
+
+namespace engine {
+
+namespace {
+
+// The segments a pass walks: 1..segmentCount-1, the count read again before
+// every segment since the core owns the record.
+bool passContinues(const TrackObject& track, int segment) {
+  const TrackRecord* record = track.track();
+  return record && isTrackSegment(*record, segment);
+}
+
+void forEachSegment(TrackObject& track, SegmentStep step) {
+  for (int segment = 1; passContinues(track, segment); ++segment) invoke(step, track, segment);
+}
+
+// The state a pass starts from; the piece kind runs on from the previous pass.
+void resetPassState(TrackObject& track) {
+  track.limFlag = 0;
+  track.liftRunOpen = 0;
+  track.liftRunEndKnown = 0;
+  track.modelPhase = 0;
+}
+
+TrackStep stationBuilder(const StyleFunctions& f, DetailLevel level) {
+  switch (level) {
+    case kHighDetail: return f.buildStationListHigh;
+    case kMediumDetail: return f.buildStationListMedium;
+    default: return f.buildStationListLow;
+  }
+}
+
+TrackStep shiftedSegmentBuilder(const StyleFunctions& f, DetailLevel level) {
+  switch (level) {
+    case kHighDetail: return f.buildShiftedSegmentListHigh;
+    case kMediumDetail: return f.buildShiftedSegmentListMedium;
+    default: return f.buildShiftedSegmentListLow;
+  }
+}
+
+// The structure pieces of the current segment's structure style: 1 Tri,
+// 2 Quad, any other value Normal.
+const StructurePieces& structurePieces(const TrackObject& track) {
+  const int style = track.structureStyle;
+  return styleFunctions().structure[style == 1 || style == 2 ? style : 0];
+}
+
+// Replaces `name` with a fresh list name opened in compile mode. False when
+// OpenGL hands out no name: nothing is compiled then.
+bool openFreshList(ListName& name) {
+  deleteDisplayList(name);
+  const GLuint fresh = glGenLists(1);
+  if (fresh == 0) return false;
+  name = static_cast<ListName>(fresh);
+  glNewList(fresh, GL_COMPILE);
+  return true;
+}
+
+void highListPieces(TrackObject& track, int segment, const TrackPoint* points, int count) {
+  const StyleFunctions& f = styleFunctions();
+  invoke(f.drawRailsHigh, track, points, count);
+  invoke(structurePieces(track).high, track, points, count);
+  invoke(f.drawFittingsHigh, track, points, count);
+  drawSegmentSupports(track, segment);
+}
+
+void mediumListPieces(TrackObject& track, int segment, const TrackPoint* points, int count) {
+  const StyleFunctions& f = styleFunctions();
+  invoke(f.drawRailsMedium, track, points, count);
+  invoke(f.drawFittingsMedium, track, points, count);
+  invoke(structurePieces(track).medium, track, points, count);
+  const RenderOptions* options = renderOptions();
+  if (options && options->supportDetail != 0) drawSegmentSupports(track, segment);
+}
+
+void lowListPieces(TrackObject& track, int, const TrackPoint* points, int count) {
+  const StyleFunctions& f = styleFunctions();
+  invoke(f.drawRailsLow, track, points, count);
+  invoke(f.drawFittingsLow, track, points, count);
+  invoke(structurePieces(track).low, track, points, count);
+}
+
+// Supports are drawn from a copy of the record's first four fields, so drawing
+// never reaches the core's attachment frame.
+void drawSupportCopy(TrackObject& track, const SupportRecord& support) {
+  SupportRecord copy{};
+  copy.segment = support.segment;
+  copy.point = support.point;
+  copy.supportType = support.supportType;
+  copy.connectorType = support.connectorType;
+  invoke(styleFunctions().drawSupport, track, static_cast<const SupportRecord&>(copy));
+}
+
+template <typename Visit>
+void forEachSupport(const TrackObject& track, Visit visit) {
+  const RideRecord* ride = track.ride;
+  if (!ride || !ride->supports) return;
+  for (int i = 0; i < ride->supportCount; ++i) {
+    const SupportRecord& support = ride->supports[i];
+    if (support.supportType != -1) visit(support);
+  }
+}
+
+}  // namespace
+
+void rebuild(TrackObject& track) {
+  if (!track.track() || !hasUsableSegmentCount(*track.track())) return;
+  track.ringCarry = 0;
+  track.frameCarry = 0;
+  track.highPlateCount = 0;
+  track.mediumPlateCount = 0;
+  track.pieceKind = kPieceNone;
+  track.shadowFlag = 0;
+  resetPassState(track);
+
+  const StyleFunctions& f = styleFunctions();
+  forEachSegment(track, f.buildSegmentListLow);
+  resetPassState(track);
+  forEachSegment(track, f.buildSegmentListMedium);
+  resetPassState(track);
+  for (int segment = 1; passContinues(track, segment); ++segment) {
+    track.freeTyreMatrices(segment);
+    invoke(f.buildSegmentListHigh, track, segment);
+  }
+  invoke(f.buildExtraList, track);
+}
+
+void render(TrackObject& track) {
+  if (!track.track() || !hasUsableSegmentCount(*track.track())) return;
+  track.ringCarry = 0;
+  track.frameCarry = 0;
+  track.highPlateCount = 0;
+
+  const StyleFunctions& f = styleFunctions();
+  for (int segment = 1; passContinues(track, segment); ++segment) {
+    invoke(f.buildSegmentListHigh, track, segment);
+    invoke(f.buildSegmentListMedium, track, segment);
+    invoke(f.buildSegmentListLow, track, segment);
+  }
+  forEachSupport(track, [&](const SupportRecord& support) { drawSupportCopy(track, support); });
+}
+
+void buildSegmentList(TrackObject& track, int segment, DetailLevel level, SegmentListPieces pieces) {
+  if (!passContinues(track, segment)) return;
+  const TrackRecord& record = *track.track();
+  const StyleFunctions& f = styleFunctions();
+  track.bracePhase = 0;
+
+  if (isStationSegment(record, segment)) {
+    invoke(stationBuilder(f, level), track);
+    const int kind = record.segments[segment].kind;
+    track.pieceKind = kind <= kPieceBrakesAndTyres ? kind : kPieceNone;
+    return;
+  }
+  if (segment - 1 == track.ride->shiftedSegment) {
+    invoke(shiftedSegmentBuilder(f, level), track);
+    track.pieceKind = kPieceDriveTyres;
+    return;
+  }
+
+  if (!openFreshList(segmentLists(track, level)[segment])) return;
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  glDisable(GL_ALPHA_TEST);
+  glDisable(GL_TEXTURE_2D);
+  if (level == kLowDetail) track.currentSegment = segment;
+  invoke(f.beginSegment, track, segment);
+
+  const SegmentRecord& own = record.segments[segment];
+  const int count = usablePointCount(own);
+  const TrackPoint* points = count > 0 ? own.points : nullptr;
+  pieces(track, segment, points, count);
+  glEndList();
+
+  if (level == kHighDetail) invoke(f.buildChainList, track, segment, points, count);
+}
+
+ListName* segmentLists(TrackObject& track, int level) {
+  switch (level) {
+    case kHighDetail: return track.highLists;
+    case kMediumDetail: return track.mediumLists;
+    default: return track.lowLists;
+  }
+}
+
+void buildSegmentListHigh(TrackObject& track, int segment) {
+  buildSegmentList(track, segment, kHighDetail, highListPieces);
+}
+
+void buildSegmentListMedium(TrackObject& track, int segment) {
+  buildSegmentList(track, segment, kMediumDetail, mediumListPieces);
+}
+
+void buildSegmentListLow(TrackObject& track, int segment) {
+  buildSegmentList(track, segment, kLowDetail, lowListPieces);
+}
+
+void beginSegment(TrackObject& track, int segment) {
+  const TrackRecord* record = track.track();
+  const SegmentRecord* own = record ? segmentRecordAt(*record, segment) : nullptr;
+  if (!own || segment < 1) return;
+
+  track.currentSegment = segment;
+  track.structureStyle = own->structureStyle;
+  const SegmentNeighbourhood neighbourhood{segment,        own->type, own->kind, own->walkwaySides,
+                                           segmentTypeAt(*record, segment - 1),
+                                           segmentTypeAt(*record, segment + 1)};
+  computeSegmentFlags(neighbourhood, track.segmentFlags);
+
+  const PieceSetup setup = pieceSetupFor(own->type, own->kind);
+  if (setup.pieceKind != track.pieceKind) {
+    track.pieceKind = setup.pieceKind;
+    track.modelPhase = -1;
+  }
+  if (!track.segmentFlags[ownChainLift]) track.liftTiePhase = 0;
+  if (setup.linearMotors) {
+    if (!track.limFlag) track.modelPhase = -1;
+    track.limFlag = 1;
+  } else {
+    track.limFlag = 0;
+  }
+}
+
+int detailLevel(float distance) {
+  const HostContext* host = hostContext();
+  const RenderOptions* options = renderOptions();
+  if (!host || !options) return kHighDetail;
+  return detailLevelFor(distance, options->detailDistance, host->defaultDetailDistance);
+}
+
+void buildChainList(TrackObject& track, int segment, const TrackPoint* points, int count) {
+  if (!track.segmentFlags[ownChainLift] || segment < 0 || segment >= kMaxSegments) return;
+  if (!openFreshList(track.chainLists[segment])) return;
+  invoke(styleFunctions().drawChainStrip, track, points, count);
+  glEndList();
+}
+
+void drawSegmentSupports(TrackObject& track, int segment) {
+  forEachSupport(track, [&](const SupportRecord& support) {
+    if (support.segment == segment) drawSupportCopy(track, support);
+  });
+}
+
+}  // namespace engine
