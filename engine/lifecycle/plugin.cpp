@@ -74,8 +74,7 @@ ZR_EXPORT(ZrTrack) dNewTrack(RideRecord* ride) {
   if (ride == nullptr) return nullptr;
   TrackObject** slot = findSlot(nullptr);
   if (slot == nullptr) return nullptr;
-  TrackFactory create = styleFunctions().createTrack;
-  TrackObject* track = create != nullptr ? create() : nullptr;
+  TrackObject* track = stylePlaces().createTrack();
   if (track == nullptr) return nullptr;
   *slot = track;
   track->setUpTrack(ride);
@@ -97,48 +96,48 @@ ZR_EXPORT(void) dShutDown() {
 ZR_EXPORT(void) dFillString(std::uint32_t, std::uint32_t) {}
 
 ZR_EXPORT(void) dRebuild(ZrTrack track) {
-  if (TrackObject* live = drawableTrack(track)) invoke(styleFunctions().rebuild, *live);
+  if (TrackObject* live = drawableTrack(track)) stylePlaces().rebuild(*live);
 }
 
 ZR_EXPORT(void) dRender(ZrTrack track) {
-  if (TrackObject* live = drawableTrack(track)) invoke(styleFunctions().render, *live);
+  if (TrackObject* live = drawableTrack(track)) stylePlaces().render(*live);
 }
 
 ZR_EXPORT(void) dRenderTrack(ZrTrack track, std::int32_t segment, float distance) {
   if (segment < 0 || segment >= kMaxSegments) return;
-  if (TrackObject* live = drawableTrack(track)) invoke(styleFunctions().renderTrack, *live, segment, distance);
+  if (TrackObject* live = drawableTrack(track)) stylePlaces().renderTrack(*live, segment, distance);
 }
 
 ZR_EXPORT(void) dRenderStation(ZrTrack track, float distance) {
-  if (TrackObject* live = drawableTrack(track)) invoke(styleFunctions().renderStation, *live, distance);
+  if (TrackObject* live = drawableTrack(track)) stylePlaces().renderStation(*live, distance);
 }
 
 ZR_EXPORT(void) dRenderExtra(ZrTrack track) {
-  if (TrackObject* live = drawableTrack(track)) invoke(styleFunctions().renderExtra, *live);
+  if (TrackObject* live = drawableTrack(track)) stylePlaces().renderExtra(*live);
 }
 
 ZR_EXPORT(void) dRenderWheels(ZrTrack track, const CarRecord* car) {
   if (car == nullptr || !isCarInRange(*car)) return;
-  if (TrackObject* live = drawableTrack(track)) invoke(styleFunctions().renderWheels, *live, *car);
+  if (TrackObject* live = drawableTrack(track)) stylePlaces().renderWheels(*live, *car);
 }
 
 ZR_EXPORT(void) dChangeColors(ZrTrack track) {
-  if (TrackObject* live = drawableTrack(track)) invoke(styleFunctions().changeColors, *live);
+  if (TrackObject* live = drawableTrack(track)) stylePlaces().changeColors(*live);
 }
 
 ZR_EXPORT(void) dRebuildShadows(ZrTrack track, std::uint32_t) {
-  if (TrackObject* live = drawableTrack(track)) invoke(styleFunctions().rebuildShadows, *live);
+  if (TrackObject* live = drawableTrack(track)) stylePlaces().rebuildShadows(*live);
 }
 
 ZR_EXPORT(void) dRenderSupport(ZrTrack track, const SupportRecord* support) {
   if (support == nullptr) return;
-  if (TrackObject* live = drawableTrack(track)) invoke(styleFunctions().drawSupport, *live, *support);
+  if (TrackObject* live = drawableTrack(track)) stylePlaces().drawSupport(*live, *support);
 }
 
 // Placing a support reads only the ride's track points: it needs no context.
 ZR_EXPORT(std::int32_t) dAddSupport(ZrTrack track, SupportRecord* support) {
   if (support == nullptr) return 0;
-  if (TrackObject* live = liveTrack(track)) invoke(styleFunctions().placeSupport, *live, *support);
+  if (TrackObject* live = liveTrack(track)) stylePlaces().placeSupport(*live, *support);
   return 0;
 }
 

@@ -21,6 +21,8 @@ void TrackObject::setUpTrack(RideRecord* rideRecord) {
   ride = rideRecord;
   ringCarryPoint = nullptr;
   frameCarryPoint = nullptr;
+  buildStatePoint = nullptr;
+  buildStateWord = 0;
   ringCarry = 0;
   highPlateCount = 0;
   mediumPlateCount = 0;
@@ -37,6 +39,7 @@ void TrackObject::setUpTrack(RideRecord* rideRecord) {
   std::fill(std::begin(tyreMatrices), std::end(tyreMatrices), nullptr);
   std::fill(std::begin(tyrePairCounts), std::end(tyrePairCounts), 0);
   std::fill(std::begin(tyreModes), std::end(tyreModes), 0);
+  std::fill(std::begin(tyreItemSizes), std::end(tyreItemSizes), 0);
   extraList = kNoList;
   std::fill(std::begin(chainPhases), std::end(chainPhases), 0.0f);
   std::fill(std::begin(segmentFlags), std::end(segmentFlags), 0);
@@ -56,6 +59,7 @@ void TrackObject::setUpTrack(RideRecord* rideRecord) {
   pathFlag = 0;
   structureStyle = 0;
   bracePhase = 0;
+  woodRails = WoodRailState{};
 }
 
 void TrackObject::cleanUpTrack() {

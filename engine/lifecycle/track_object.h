@@ -48,6 +48,15 @@ enum TyreMode : int {
   kTyreModeLift = 1,
 };
 
+// The state of rs12's laminated wooden rails, carried from one high list to the
+// next so the grain runs on along the track.
+struct WoodRailState {
+  float plusXOffset = 0.0f;   // texture offsets of the +x and -x rails
+  float minusXOffset = 0.0f;
+  int minusXRepeat = 0;       // repeat counters of the -x and +x rails
+  int plusXRepeat = 0;
+};
+
 // The five shades of the colour being drawn (start, first stretch, middle, last
 // stretch, end), and the same shades as signed byte colours.
 struct ColorRamp {
@@ -85,6 +94,8 @@ class TrackObject {
   RideRecord* ride = nullptr;
   TrackPoint* ringCarryPoint = nullptr;   // rolling section: where the tubes' next run begins
   TrackPoint* frameCarryPoint = nullptr;  // rolling section: the same for beams and frames
+  TrackPoint* buildStatePoint = nullptr;  // rolling section: the point the next piece starts from
+  int buildStateWord = 0;                 // rolling section: the carried start offset of that point
   int ringCarry = 0;
   int highPlateCount = 0;                 // box spine: steps since the last plate, high list
   int mediumPlateCount = 0;               // the same, medium list
@@ -101,6 +112,7 @@ class TrackObject {
   Matrix4* tyreMatrices[kMaxSegments];    // C heap; pairs or single matrices by tyre mode
   int tyrePairCounts[kMaxSegments];       // items in tyreMatrices[s]
   int tyreModes[kMaxSegments];            // TyreMode
+  int tyreItemSizes[kMaxSegments];        // matrices per item: 2 a tyre pair, 1 a single tyre
   ListName extraList = kNoList;
   float chainPhases[kMaxSegments];        // chain texture offset, or tyre angle in degrees
   int segmentFlags[kSegmentFlagCount];
@@ -120,6 +132,7 @@ class TrackObject {
   int pathFlag = 0;                       // of the last car drawn
   int structureStyle = 0;                 // of the segment being built
   int bracePhase = 0;
+  WoodRailState woodRails;                // rs12 only
 };
 
 // The engine's track factory: a new TrackObject, or null when out of memory.

@@ -54,6 +54,7 @@ void destroyModel(Model*& model) {
 }
 
 int modelIndexForRole(const ResourceList<ModelEntry>& models, ModelRole role) {
+  if (role == ModelRole::None) return -1;
   for (int i = 0; i < models.count; ++i) {
     if (models.entries[i].role == role) return i;
   }

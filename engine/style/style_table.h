@@ -2,28 +2,30 @@
 // The style table: everything in which one track-style plug-in differs from
 // another, as one constant record per plug-in.
 //
-//   (a) info       the StyleInfo values dInit reports
-//   (b) textures,  the global textures and models dUpdate loads, as path format
-//       models     strings in load order; the engine finds a model by its role
-//   (c) values     the numbers with which shared pieces are carried (rail
-//                  offsets, walkway profile, tunnel and stair positions, ...)
-//   (d) functions  one function pointer for every place where a style chooses
+//   info       the StyleInfo values dInit reports
+//   textures,  the global textures and models dUpdate loads, as path format
+//   models     strings in load order; pieces find a model by its role
+//   places     one place for every point where a style chooses: a function
+//              bound to the constant block of numbers it reads (place.h)
 //
 // Each plug-in module links exactly one table and returns it from
 // pluginStyle(). The engine never calls a replaceable piece directly: it calls
-// through pluginStyle().functions, and every piece reads its numbers from
-// pluginStyle().values. So a piece that one style borrows from another calls
-// the borrowing style's pieces and reads the borrowing style's values.
+// the place in stylePlaces(), and every piece reads its numbers only from its
+// own block. So a piece that one style borrows from another calls the
+// borrowing style's places, and the same function can stand in two places (or
+// two styles) with two sets of numbers.
 //
 // Functions keep their names in the namespace of the style that introduced
-// them (engine::drawRailsHigh, rs6::drawFittingsHigh). A null entry means the
-// place draws nothing in this style; call through the invoke helpers below so
-// a null entry is never called.
+// them (engine::drawRails, rs6::drawFittingsHigh); the places keep the names of
+// the pieces they hold (drawRailsHigh). An empty place draws nothing.
+//
+// How a style is written: engine/README.md.
 
 #include <cstdint>
 
 #include "engine/abi/host_records.h"
 #include "engine/abi/style_info.h"
+#include "engine/style/place.h"
 
 namespace engine {
 
@@ -49,9 +51,12 @@ struct TextureEntry {
 };
 
 // What a global model is for. One file may be listed twice under two roles
-// (two separate Model objects); a drawer asks for its role, never a position.
-enum class ModelRole : std::uint8_t {
+// (two separate Model objects); a piece asks for the role its block names,
+// never a position. The named roles are the engine's; a style names roles of
+// its own with styleRole() in its own header.
+enum class ModelRole : std::uint16_t {
   Unused,                     // loaded, drawn by nothing in this style
+  None,                       // no model: draws nothing, whatever the style loads
   PlateConnector,             // plate supports
   SupportConnectorFirst,      // support type 0..4 x connector model 0..3, nested in that order
   SupportConnectorLast = SupportConnectorFirst + 19,
@@ -93,8 +98,18 @@ enum class ModelRole : std::uint8_t {
   RoadWheel,
   GuideWheel,
   UpstopWheel,
-  Count,
+  EngineRoleEnd,
 };
+
+// Roles of a style's own pieces: style N's role n. Each style has a range of
+// its own, so roles never collide when one module links several styles'
+// pieces:  namespace rs6 { constexpr ModelRole kTriTie = engine::styleRole(6, 0); }
+constexpr int kFirstStyleRole = 256;
+constexpr int kRolesPerStyle = 64;
+constexpr ModelRole styleRole(int style, int role) {
+  return static_cast<ModelRole>(kFirstStyleRole + style * kRolesPerStyle + role);
+}
+static_assert(static_cast<int>(ModelRole::EngineRoleEnd) <= kFirstStyleRole, "engine roles below the style ranges");
 
 constexpr ModelRole supportConnectorRole(int supportType, int connectorModel) {
   return static_cast<ModelRole>(static_cast<int>(ModelRole::SupportConnectorFirst) + supportType * 4 +
@@ -124,83 +139,29 @@ struct ResourceList {
 int modelIndexForRole(const ResourceList<ModelEntry>& models, ModelRole role);
 
 // ---------------------------------------------------------------------------
-// (c) Values with which shared pieces are carried. Engine defaults are those of
-// rs5; a style overrides what its Part gives it. Lengths are world units in the
-// track's local axes (x across, y up, z along).
-
-struct WalkwayProfile {
-  float innerEdge;       // deck from x +-innerEdge ...
-  float outerEdge;       // ... to x +-outerEdge
-  float deckHeight;      // deck raised this far in world y
-  float fasciaBottom;    // fascia strips from here up to the deck
-  float railingBottom;   // textured railing strip, foot and top
-  float railingTop;
-  float handrailPostX;   // tube handrail posts at x +-handrailPostX
-  float handrailRaise;   // every handrail anchor raised this far in world y
-};
-
-struct TunnelValues {
-  float radius;          // octagonal tunnel tube
-  float centreHeight;    // centre above the track point (negative: below)
-  float boxHalfWidth;    // textured box of a host tunnel style
-  float boxFloor;
-  float boxTop;
-};
-
-struct StairValues {
-  float rightPoleX;      // stair head on the -x side
-  float leftPoleX;       // stair head on the +x side
-  float headHeight;
-  float firstStepRise;   // the step loop starts this far above the head
-};
-
-struct WheelOffset {
-  float x, y, z;         // mirrored in x (and z) by the wheel body
-};
-
-struct StyleValues {
-  float railOffset;            // running rails at x +-railOffset
-  float railRadius;
-  WalkwayProfile walkway;
-  TunnelValues tunnel;
-  StairValues stairs;
-  float chainStripHeight;      // local height of the chain strip
-  float liftTrough[4];         // the chain trough section's heights a, b, c, d
-  float railShadowOffset;      // rail shadow tubes at x +-railShadowOffset
-  float spineShadowRadius;
-  float spineShadowDrop;       // spine shadow centred this far below the track
-  WheelOffset roadWheel;
-  WheelOffset upstopWheel;
-  WheelOffset guideWheel;
-  Vector3 tyrePairOffsets[2];  // a tyre pair's -x tyre, then its +x tyre, from the sample frame
-  const char* wheelAssemblyHigh;  // per-car models of changeColors (path formats)
-  const char* wheelAssemblyLow;
-};
-
-// ---------------------------------------------------------------------------
-// (d) Functions: every place where a style can choose.
+// Places: every point where a style can choose.
 
 // A piece drawn over one segment's (or sub-track's) points into the list being
 // compiled.
-using SegmentPiece = void (*)(TrackObject& track, const TrackPoint* points, int count);
+using SegmentPiece = Place<void(TrackObject& track, const TrackPoint* points, int count)>;
 // A piece with a grade: 0 low, 1 medium, 2 high model.
-using GradedPiece = void (*)(TrackObject& track, const TrackPoint* points, int count, int detail);
+using GradedPiece = Place<void(TrackObject& track, const TrackPoint* points, int count, int grade)>;
 // A step over one segment index (set-up, list builders, shadows, stairs).
-using SegmentStep = void (*)(TrackObject& track, int segment);
+using SegmentStep = Place<void(TrackObject& track, int segment)>;
 // A step over the whole track.
-using TrackStep = void (*)(TrackObject& track);
-using ChainListBuilder = void (*)(TrackObject& track, int segment, const TrackPoint* points, int count);
-using RenderTrackBody = void (*)(TrackObject& track, int segment, float distance);
-using RenderStationBody = void (*)(TrackObject& track, float distance);
-using RenderWheelsBody = void (*)(TrackObject& track, const CarRecord& car);
+using TrackStep = Place<void(TrackObject& track)>;
+using ChainListBuilder = Place<void(TrackObject& track, int segment, const TrackPoint* points, int count)>;
+using RenderTrackBody = Place<void(TrackObject& track, int segment, float distance)>;
+using RenderStationBody = Place<void(TrackObject& track, float distance)>;
+using RenderWheelsBody = Place<void(TrackObject& track, const CarRecord& car)>;
 // Supports are drawn from a copy of the record's first four fields; placing
 // writes the snapped segment and point and the attachment frame. Both take
 // records the caller has checked for null.
-using SupportDrawer = void (*)(TrackObject& track, const SupportRecord& support);
-using SupportPlacer = std::int32_t (*)(TrackObject& track, SupportRecord& support);
+using SupportDrawer = Place<void(TrackObject& track, const SupportRecord& support)>;
+using SupportPlacer = Place<std::int32_t(TrackObject& track, SupportRecord& support)>;
 // Allocates the style's track object (a TrackObject or a class derived from
 // it); null when the allocation fails.
-using TrackFactory = TrackObject* (*)();
+using TrackFactory = Place<TrackObject*()>;
 
 constexpr int kSupportTypeCount = 6;
 constexpr int kStationKindCount = 4;  // 0 plain, 1 sliding, 2 rolling, 3 two-part
@@ -217,7 +178,7 @@ struct StationBuilders {
   TrackStep kind[kStationKindCount];
 };
 
-struct StyleFunctions {
+struct StylePlaces {
   // Bodies of the exports that forward to a style's choice.
   TrackFactory createTrack;          // dNewTrack
   TrackStep rebuild;                 // dRebuild
@@ -323,21 +284,18 @@ struct StyleTable {
   StyleInfoValues info;
   ResourceList<TextureEntry> textures;
   ResourceList<ModelEntry> models;
-  StyleValues values;
-  StyleFunctions functions;
+  StylePlaces places;
 };
 
 // The table of the plug-in this code is linked into; each module defines it.
 const StyleTable& pluginStyle();
 
-// The current plug-in's functions, values and resources.
-inline const StyleFunctions& styleFunctions() { return pluginStyle().functions; }
-inline const StyleValues& styleValues() { return pluginStyle().values; }
-
-// Calls a table entry when the style has one.
-template <typename Fn, typename... Args>
-inline void invoke(Fn function, Args&&... args) {
-  if (function != nullptr) function(static_cast<Args&&>(args)...);
-}
+// The current plug-in's places.
+inline const StylePlaces& stylePlaces() { return pluginStyle().places; }
 
 }  // namespace engine
+
+// Defines pluginStyle() for the module whose table this is; written once, in
+// the style's table.cpp, never in a library another style borrows.
+#define ZR_STYLE_TABLE(table) \
+  const engine::StyleTable& engine::pluginStyle() { return table; }

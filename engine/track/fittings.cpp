@@ -11,8 +11,8 @@
 namespace engine {
 namespace {
 
-using PieceSlot = SegmentPiece StyleFunctions::*;
-using GradedSlot = GradedPiece StyleFunctions::*;
+using PieceSlot = SegmentPiece StylePlaces::*;
+using GradedSlot = GradedPiece StylePlaces::*;
 
 enum ListLevel : int { kHighList, kMediumList, kLowList, kListLevels };
 
@@ -30,23 +30,23 @@ struct WalkwaySet {
 
 constexpr WalkwaySet kWalkwaySets[kListLevels][kWalkwayDetails] = {
     {
-        {{&StyleFunctions::drawRailingStrip, &StyleFunctions::drawFlatWalkway}},
-        {{&StyleFunctions::drawHandrailMedium, &StyleFunctions::drawSteppedWalkway,
-          &StyleFunctions::drawWalkwayBrackets, &StyleFunctions::drawWalkwayEdges}},
-        {{&StyleFunctions::drawHandrailHigh, &StyleFunctions::drawSteppedWalkway,
-          &StyleFunctions::drawWalkwayBracketsHigh, &StyleFunctions::drawWalkwayEdges}},
+        {{&StylePlaces::drawRailingStrip, &StylePlaces::drawFlatWalkway}},
+        {{&StylePlaces::drawHandrailMedium, &StylePlaces::drawSteppedWalkway,
+          &StylePlaces::drawWalkwayBrackets, &StylePlaces::drawWalkwayEdges}},
+        {{&StylePlaces::drawHandrailHigh, &StylePlaces::drawSteppedWalkway,
+          &StylePlaces::drawWalkwayBracketsHigh, &StylePlaces::drawWalkwayEdges}},
     },
     {
-        {{&StyleFunctions::drawRailingStrip, &StyleFunctions::drawFlatWalkway}},
-        {{&StyleFunctions::drawHandrailLow, &StyleFunctions::drawSteppedWalkway,
-          &StyleFunctions::drawWalkwayBrackets, &StyleFunctions::drawWalkwayEdges}},
-        {{&StyleFunctions::drawHandrailMedium, &StyleFunctions::drawSteppedWalkway,
-          &StyleFunctions::drawWalkwayBrackets, &StyleFunctions::drawWalkwayEdges}},
+        {{&StylePlaces::drawRailingStrip, &StylePlaces::drawFlatWalkway}},
+        {{&StylePlaces::drawHandrailLow, &StylePlaces::drawSteppedWalkway,
+          &StylePlaces::drawWalkwayBrackets, &StylePlaces::drawWalkwayEdges}},
+        {{&StylePlaces::drawHandrailMedium, &StylePlaces::drawSteppedWalkway,
+          &StylePlaces::drawWalkwayBrackets, &StylePlaces::drawWalkwayEdges}},
     },
     {
-        {{&StyleFunctions::drawRailingStrip, &StyleFunctions::drawFlatWalkway}},
-        {{&StyleFunctions::drawHandrailLow, &StyleFunctions::drawFlatWalkway}},
-        {{&StyleFunctions::drawHandrailLow, &StyleFunctions::drawSteppedWalkway}},
+        {{&StylePlaces::drawRailingStrip, &StylePlaces::drawFlatWalkway}},
+        {{&StylePlaces::drawHandrailLow, &StylePlaces::drawFlatWalkway}},
+        {{&StylePlaces::drawHandrailLow, &StylePlaces::drawSteppedWalkway}},
     },
 };
 
@@ -60,13 +60,13 @@ constexpr TyreBuilder kTyreBuilders[kListLevels][kTyreDetails] = {
     {kNoTyreBuilder, kNoTyreBuilder, kLowTyres},
 };
 
-constexpr PieceSlot kDriveWheels[] = {&StyleFunctions::drawDriveWheelsLow, &StyleFunctions::drawDriveWheelsMedium,
-                                      &StyleFunctions::drawDriveWheelsHigh};
-constexpr PieceSlot kLiftWheels[] = {&StyleFunctions::drawLiftWheelsLow, &StyleFunctions::drawLiftWheelsMedium,
-                                     &StyleFunctions::drawLiftWheelsHigh};
-constexpr GradedSlot kBrakesAndWheels[] = {&StyleFunctions::drawBrakesAndWheelsLow,
-                                           &StyleFunctions::drawBrakesAndWheelsMedium,
-                                           &StyleFunctions::drawBrakesAndWheelsHigh};
+constexpr PieceSlot kDriveWheels[] = {&StylePlaces::drawDriveWheelsLow, &StylePlaces::drawDriveWheelsMedium,
+                                      &StylePlaces::drawDriveWheelsHigh};
+constexpr PieceSlot kLiftWheels[] = {&StylePlaces::drawLiftWheelsLow, &StylePlaces::drawLiftWheelsMedium,
+                                     &StylePlaces::drawLiftWheelsHigh};
+constexpr GradedSlot kBrakesAndWheels[] = {&StylePlaces::drawBrakesAndWheelsLow,
+                                           &StylePlaces::drawBrakesAndWheelsMedium,
+                                           &StylePlaces::drawBrakesAndWheelsHigh};
 
 // What one list is drawing: the segment and the options it is drawn with.
 struct FittingsCall {
@@ -76,8 +76,8 @@ struct FittingsCall {
   ListLevel level;
   const RenderOptions& options;
 
-  void draw(PieceSlot slot) const { invoke(styleFunctions().*slot, track, points, count); }
-  void draw(GradedSlot slot, int grade) const { invoke(styleFunctions().*slot, track, points, count, grade); }
+  void draw(PieceSlot slot) const { (stylePlaces().*slot)(track, points, count); }
+  void draw(GradedSlot slot, int grade) const { (stylePlaces().*slot)(track, points, count, grade); }
 };
 
 // Segment types whose lists get the walkway set and the lift mechanism.
@@ -93,12 +93,12 @@ bool takesWalkways(int type, ListLevel level) {
 PieceSlot liftMechanism(ListLevel level, int liftDetail, bool knownWalkwayDetail) {
   switch (level) {
     case kHighList:
-      return knownWalkwayDetail ? &StyleFunctions::drawLiftMechanismHigh : nullptr;
+      return knownWalkwayDetail ? &StylePlaces::drawLiftMechanismHigh : nullptr;
     case kMediumList:
-      if (liftDetail == 0 || liftDetail == 1) return &StyleFunctions::drawLiftMechanismLow;
-      return liftDetail == 2 ? &StyleFunctions::drawLiftMechanismHigh : nullptr;
+      if (liftDetail == 0 || liftDetail == 1) return &StylePlaces::drawLiftMechanismLow;
+      return liftDetail == 2 ? &StylePlaces::drawLiftMechanismHigh : nullptr;
     default:
-      return liftDetail == 2 ? &StyleFunctions::drawLiftMechanismLow : nullptr;
+      return liftDetail == 2 ? &StylePlaces::drawLiftMechanismLow : nullptr;
   }
 }
 
@@ -137,13 +137,13 @@ void drawBrakeModels(const FittingsCall& call) {
   const int detail = call.options.brakeDetail;
   switch (call.level) {
     case kHighList:
-      call.draw(&StyleFunctions::drawBrakes, detail);
+      call.draw(&StylePlaces::drawBrakes, detail);
       break;
     case kMediumList:
-      call.draw(&StyleFunctions::drawBrakes, mediumBrakeGrade(detail));
+      call.draw(&StylePlaces::drawBrakes, mediumBrakeGrade(detail));
       break;
     default:
-      if (detail == 2) call.draw(&StyleFunctions::drawBrakes, 0);
+      if (detail == 2) call.draw(&StylePlaces::drawBrakes, 0);
       break;
   }
 }
@@ -187,11 +187,11 @@ void drawFittings(TrackObject& track, const TrackPoint* points, int count, ListL
     const FittingsCall call{track, points, count, level, *host->renderOptions};
     drawWalkwaysAndLift(call, segment->type);
     if (track.limFlag != 0) {
-      call.draw(&StyleFunctions::drawLinearMotors, call.options.limDetail);
+      call.draw(&StylePlaces::drawLinearMotors, call.options.limDetail);
     }
     drawTracksideModels(call);
   }
-  invoke(styleFunctions().drawTunnel, track, points, count);
+  stylePlaces().drawTunnel(track, points, count);
 }
 
 }  // namespace

@@ -50,16 +50,18 @@ void drawTyreAt(const Model& tyre, const Matrix4& placement, float angle) {
 
 // Spins the segment's tyre pairs by the train's speed: the two tyres of a pair
 // turn in opposite senses about their own y axes.
-void drawSpinningTyrePairs(TrackObject& track, int segment, int level, double frameTime) {
+void drawSpinningTyrePairs(const TrackBody& body, TrackObject& track, int segment, int level, double frameTime) {
   const RenderOptions* options = renderOptions();
   if (!options || !tyresShownAt(options->tyreDetail, level)) return;
   const int mode = track.tyreModes[segment];
   if (mode != kTyreModeDrive && mode != kTyreModeLift) return;
+  // Single-tyre items (another body's) are never read as pairs.
+  if (track.tyreItemSizes[segment] != 2) return;
 
   const float angle = advanceSpinAngle(track.chainPhases[segment], frameTime, track.ride->segmentSpeeds[segment],
                                        tyreSpinFactor);
   track.chainPhases[segment] = angle;
-  const Model& tyre = styleModel(ModelRole::PairTyre);
+  const Model& tyre = styleModel(body.pairTyre);
   const Matrix4* pairs = track.tyreMatrices[segment];
   for (int pair = 0; pair < track.tyrePairCounts[segment]; ++pair) {
     drawTyreAt(tyre, pairs[2 * pair], -angle);
@@ -67,23 +69,11 @@ void drawSpinningTyrePairs(TrackObject& track, int segment, int level, double fr
   }
 }
 
-struct WheelKind {
-  ModelRole role;
-  float spinFactor;
-  bool turnsAboutY;  // guide wheels; road and upstop wheels turn about x
-  WheelOffset StyleValues::*offset;
-};
-
-constexpr WheelKind kWheels[kWheelKinds] = {
-    {ModelRole::RoadWheel, roadWheelSpinFactor, false, &StyleValues::roadWheel},
-    {ModelRole::UpstopWheel, upstopWheelSpinFactor, false, &StyleValues::upstopWheel},
-    {ModelRole::GuideWheel, guideWheelSpinFactor, true, &StyleValues::guideWheel},
-};
-
 // Draws one kind of wheel at its four places, each turned about its own axis
 // by `angle` before it is moved to its place on the car frame.
-void drawWheels(Model& model, const WheelKind& kind, const WheelOffset& offset, const Matrix4& carFrame,
-                float angle) {
+void drawWheels(const WheelKind& kind, const Matrix4& carFrame, float angle) {
+  Model& model = styleModel(kind.role);
+  const Vector3& offset = kind.offset;
   Matrix4 spin;
   if (kind.turnsAboutY)
     rotationMatrixY(spin, angle);
@@ -102,7 +92,7 @@ void drawWheels(Model& model, const WheelKind& kind, const WheelOffset& offset, 
 
 // Creates and loads a car's two wheel-assembly models. False, with nothing
 // kept, when a model cannot be allocated.
-bool createWheelAssemblies(Model*& high, Model*& low, const char* folder) {
+bool createWheelAssemblies(const WheelAssemblyFiles& files, Model*& high, Model*& low, const char* folder) {
   Model* newHigh = new (std::nothrow) Model();
   Model* newLow = new (std::nothrow) Model();
   if (!newHigh || !newLow) {
@@ -112,10 +102,9 @@ bool createWheelAssemblies(Model*& high, Model*& low, const char* folder) {
   }
   high = newHigh;
   low = newLow;
-  const StyleValues& values = styleValues();
   char path[kPathBufferSize];
-  if (formatDataPath(path, values.wheelAssemblyHigh, folder)) high->loadModel(path);
-  if (formatDataPath(path, values.wheelAssemblyLow, folder)) low->loadModel(path);
+  if (formatDataPath(path, files.high, folder)) high->loadModel(path);
+  if (formatDataPath(path, files.low, folder)) low->loadModel(path);
   return true;
 }
 
@@ -125,7 +114,7 @@ void callDisplayList(ListName name) {
   if (name != kNoList && glIsList(static_cast<GLuint>(name))) glCallList(static_cast<GLuint>(name));
 }
 
-void renderTrack(TrackObject& track, int segment, float distance) {
+void renderTrack(const TrackBody& body, TrackObject& track, int segment, float distance) {
   const HostContext* host = hostContext();
   const TrackRecord* record = track.track();
   if (!host || !record || !isTrackSegment(*record, segment)) return;
@@ -134,12 +123,12 @@ void renderTrack(TrackObject& track, int segment, float distance) {
   callDisplayList(segmentLists(track, level)[segment]);
   const SegmentRecord& own = record->segments[segment];
   if (isChainLift(own.type, own.kind)) drawScrollingChain(track, segment, own, host->frameTime);
-  if (track.tyreMatrices[segment]) drawSpinningTyrePairs(track, segment, level, host->frameTime);
+  if (track.tyreMatrices[segment]) drawSpinningTyrePairs(body, track, segment, level, host->frameTime);
 }
 
 void renderExtra(TrackObject& track) { callDisplayList(track.extraList); }
 
-void renderWheels(TrackObject& track, const CarRecord& car) {
+void renderWheels(const WheelSet& wheels, TrackObject& track, const CarRecord& car) {
   const HostContext* host = hostContext();
   if (!host) return;
   const int level = detailLevel(car.distance);
@@ -161,16 +150,15 @@ void renderWheels(TrackObject& track, const CarRecord& car) {
     body->drawModel();
   }
 
-  const StyleValues& values = styleValues();
   for (int k = 0; k < kWheelKinds; ++k) {
-    const WheelKind& kind = kWheels[k];
+    const WheelKind& kind = wheels.kinds[k];
     float& angle = track.wheelAngles[t][c][k];
     angle = advanceSpinAngle(angle, host->frameTime, car.speed, kind.spinFactor);
-    drawWheels(styleModel(kind.role), kind, values.*kind.offset, carFrame, angle);
+    drawWheels(kind, carFrame, angle);
   }
 }
 
-void changeColors(TrackObject& track) {
+void changeColors(const WheelAssemblyFiles& files, TrackObject& track) {
   const TrackRecord* record = track.track();
   if (!hostContext() || !record) return;
   const int trains = record->trainCount;
@@ -182,7 +170,7 @@ void changeColors(TrackObject& track) {
     for (int c = 0; c < cars; ++c) {
       Model*& high = track.wheelAssemblies[t][c];
       Model*& low = track.wheelAssemblies[t][kMaxCarsPerTrain + c];
-      if (!high && !createWheelAssemblies(high, low, folder)) continue;
+      if (!high && !createWheelAssemblies(files, high, low, folder)) continue;
       const float* color = record->trains[t][c].color;
       high->recolorModelGroup(0, color);
       if (low) low->recolorModelGroup(0, color);

@@ -5,12 +5,49 @@
 #pragma once
 
 #include "engine/lifecycle/track_object.h"
+#include "engine/track/animation.h"
+#include "engine/style/style_table.h"
 
 namespace engine {
 
+// What the track body spins: the tyre of every tyre pair.
+struct TrackBody {
+  ModelRole pairTyre;
+};
+
+constexpr TrackBody kTrackBody{ModelRole::PairTyre};
+
+// One kind of car wheel: its model, how fast it spins, its axle, and where it
+// sits on the car (mirrored in x and z to its four places).
+struct WheelKind {
+  ModelRole role;
+  float spinFactor;
+  bool turnsAboutY;      // guide wheels; road and upstop wheels turn about x
+  Vector3 offset;
+};
+
+// The road, upstop and guide wheels of a car, in that order.
+struct WheelSet {
+  WheelKind kinds[kWheelKinds];
+};
+
+constexpr WheelSet kWheelSet{{
+    {ModelRole::RoadWheel, roadWheelSpinFactor, false, Vector3{2.0f, 0.66f, 0.5f}},
+    {ModelRole::UpstopWheel, upstopWheelSpinFactor, false, Vector3{2.0f, -0.48f, 0.4f}},
+    {ModelRole::GuideWheel, guideWheelSpinFactor, true, Vector3{2.626f, 0.0f, 0.4f}},
+}};
+
+// The per-car wheel-assembly models changeColors loads (path formats).
+struct WheelAssemblyFiles {
+  const char* high;
+  const char* low;
+};
+
+constexpr WheelAssemblyFiles kWheelAssemblyFiles{ZR_MODEL_PATH("rs1wheelassembly1"), ZR_MODEL_PATH("rs1wam")};
+
 // Body of dRenderTrack: draws segment `segment` (1..segmentCount-1; others draw
 // nothing) from its list of the detail level of `distance`.
-void renderTrack(TrackObject& track, int segment, float distance);
+void renderTrack(const TrackBody& body, TrackObject& track, int segment, float distance);
 
 // Body of dRenderExtra: calls the extra list when it exists.
 void renderExtra(TrackObject& track);
@@ -19,11 +56,11 @@ void renderExtra(TrackObject& track);
 // the car, with its road, upstop and guide wheels spun by the car's speed.
 // Nothing is drawn for a car whose assembly changeColors has not created, or
 // whose train or car number lies outside the tables.
-void renderWheels(TrackObject& track, const CarRecord& car);
+void renderWheels(const WheelSet& wheels, TrackObject& track, const CarRecord& car);
 
 // Body of dChangeColors: creates the high- and low-detail wheel-assembly
 // models of every car on first use and colours them with the car's colour.
-void changeColors(TrackObject& track);
+void changeColors(const WheelAssemblyFiles& files, TrackObject& track);
 
 // Calls a display list when OpenGL says the name is one.
 void callDisplayList(ListName name);

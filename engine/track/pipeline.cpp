@@ -19,8 +19,8 @@ bool passContinues(const TrackObject& track, int segment) {
   return record && isTrackSegment(*record, segment);
 }
 
-void forEachSegment(TrackObject& track, SegmentStep step) {
-  for (int segment = 1; passContinues(track, segment); ++segment) invoke(step, track, segment);
+void forEachSegment(TrackObject& track, const SegmentStep& step) {
+  for (int segment = 1; passContinues(track, segment); ++segment) step(track, segment);
 }
 
 // The state a pass starts from; the piece kind runs on from the previous pass.
@@ -31,7 +31,7 @@ void resetPassState(TrackObject& track) {
   track.modelPhase = 0;
 }
 
-TrackStep stationBuilder(const StyleFunctions& f, DetailLevel level) {
+const TrackStep& stationBuilder(const StylePlaces& f, DetailLevel level) {
   switch (level) {
     case kHighDetail: return f.buildStationListHigh;
     case kMediumDetail: return f.buildStationListMedium;
@@ -39,7 +39,7 @@ TrackStep stationBuilder(const StyleFunctions& f, DetailLevel level) {
   }
 }
 
-TrackStep shiftedSegmentBuilder(const StyleFunctions& f, DetailLevel level) {
+const TrackStep& shiftedSegmentBuilder(const StylePlaces& f, DetailLevel level) {
   switch (level) {
     case kHighDetail: return f.buildShiftedSegmentListHigh;
     case kMediumDetail: return f.buildShiftedSegmentListMedium;
@@ -51,7 +51,7 @@ TrackStep shiftedSegmentBuilder(const StyleFunctions& f, DetailLevel level) {
 // 2 Quad, any other value Normal.
 const StructurePieces& structurePieces(const TrackObject& track) {
   const int style = track.structureStyle;
-  return styleFunctions().structure[style == 1 || style == 2 ? style : 0];
+  return stylePlaces().structure[style == 1 || style == 2 ? style : 0];
 }
 
 // Replaces `name` with a fresh list name opened in compile mode. False when
@@ -66,27 +66,27 @@ bool openFreshList(ListName& name) {
 }
 
 void highListPieces(TrackObject& track, int segment, const TrackPoint* points, int count) {
-  const StyleFunctions& f = styleFunctions();
-  invoke(f.drawRailsHigh, track, points, count);
-  invoke(structurePieces(track).high, track, points, count);
-  invoke(f.drawFittingsHigh, track, points, count);
+  const StylePlaces& f = stylePlaces();
+  f.drawRailsHigh(track, points, count);
+  structurePieces(track).high(track, points, count);
+  f.drawFittingsHigh(track, points, count);
   drawSegmentSupports(track, segment);
 }
 
 void mediumListPieces(TrackObject& track, int segment, const TrackPoint* points, int count) {
-  const StyleFunctions& f = styleFunctions();
-  invoke(f.drawRailsMedium, track, points, count);
-  invoke(f.drawFittingsMedium, track, points, count);
-  invoke(structurePieces(track).medium, track, points, count);
+  const StylePlaces& f = stylePlaces();
+  f.drawRailsMedium(track, points, count);
+  f.drawFittingsMedium(track, points, count);
+  structurePieces(track).medium(track, points, count);
   const RenderOptions* options = renderOptions();
   if (options && options->supportDetail != 0) drawSegmentSupports(track, segment);
 }
 
 void lowListPieces(TrackObject& track, int, const TrackPoint* points, int count) {
-  const StyleFunctions& f = styleFunctions();
-  invoke(f.drawRailsLow, track, points, count);
-  invoke(f.drawFittingsLow, track, points, count);
-  invoke(structurePieces(track).low, track, points, count);
+  const StylePlaces& f = stylePlaces();
+  f.drawRailsLow(track, points, count);
+  f.drawFittingsLow(track, points, count);
+  structurePieces(track).low(track, points, count);
 }
 
 // Supports are drawn from a copy of the record's first four fields, so drawing
@@ -97,7 +97,7 @@ void drawSupportCopy(TrackObject& track, const SupportRecord& support) {
   copy.point = support.point;
   copy.supportType = support.supportType;
   copy.connectorType = support.connectorType;
-  invoke(styleFunctions().drawSupport, track, static_cast<const SupportRecord&>(copy));
+  stylePlaces().drawSupport(track, static_cast<const SupportRecord&>(copy));
 }
 
 template <typename Visit>
@@ -122,16 +122,16 @@ void rebuild(TrackObject& track) {
   track.shadowFlag = 0;
   resetPassState(track);
 
-  const StyleFunctions& f = styleFunctions();
+  const StylePlaces& f = stylePlaces();
   forEachSegment(track, f.buildSegmentListLow);
   resetPassState(track);
   forEachSegment(track, f.buildSegmentListMedium);
   resetPassState(track);
   for (int segment = 1; passContinues(track, segment); ++segment) {
     track.freeTyreMatrices(segment);
-    invoke(f.buildSegmentListHigh, track, segment);
+    f.buildSegmentListHigh(track, segment);
   }
-  invoke(f.buildExtraList, track);
+  f.buildExtraList(track);
 }
 
 void render(TrackObject& track) {
@@ -140,11 +140,11 @@ void render(TrackObject& track) {
   track.frameCarry = 0;
   track.highPlateCount = 0;
 
-  const StyleFunctions& f = styleFunctions();
+  const StylePlaces& f = stylePlaces();
   for (int segment = 1; passContinues(track, segment); ++segment) {
-    invoke(f.buildSegmentListHigh, track, segment);
-    invoke(f.buildSegmentListMedium, track, segment);
-    invoke(f.buildSegmentListLow, track, segment);
+    f.buildSegmentListHigh(track, segment);
+    f.buildSegmentListMedium(track, segment);
+    f.buildSegmentListLow(track, segment);
   }
   forEachSupport(track, [&](const SupportRecord& support) { drawSupportCopy(track, support); });
 }
@@ -152,17 +152,17 @@ void render(TrackObject& track) {
 void buildSegmentList(TrackObject& track, int segment, DetailLevel level, SegmentListPieces pieces) {
   if (!passContinues(track, segment)) return;
   const TrackRecord& record = *track.track();
-  const StyleFunctions& f = styleFunctions();
+  const StylePlaces& f = stylePlaces();
   track.bracePhase = 0;
 
   if (isStationSegment(record, segment)) {
-    invoke(stationBuilder(f, level), track);
+    stationBuilder(f, level)(track);
     const int kind = record.segments[segment].kind;
     track.pieceKind = kind <= kPieceBrakesAndTyres ? kind : kPieceNone;
     return;
   }
   if (segment - 1 == track.ride->shiftedSegment) {
-    invoke(shiftedSegmentBuilder(f, level), track);
+    shiftedSegmentBuilder(f, level)(track);
     track.pieceKind = kPieceDriveTyres;
     return;
   }
@@ -173,7 +173,7 @@ void buildSegmentList(TrackObject& track, int segment, DetailLevel level, Segmen
   glDisable(GL_ALPHA_TEST);
   glDisable(GL_TEXTURE_2D);
   if (level == kLowDetail) track.currentSegment = segment;
-  invoke(f.beginSegment, track, segment);
+  f.beginSegment(track, segment);
 
   const SegmentRecord& own = record.segments[segment];
   const int count = usablePointCount(own);
@@ -181,7 +181,7 @@ void buildSegmentList(TrackObject& track, int segment, DetailLevel level, Segmen
   pieces(track, segment, points, count);
   glEndList();
 
-  if (level == kHighDetail) invoke(f.buildChainList, track, segment, points, count);
+  if (level == kHighDetail) f.buildChainList(track, segment, points, count);
 }
 
 ListName* segmentLists(TrackObject& track, int level) {
@@ -240,7 +240,7 @@ int detailLevel(float distance) {
 void buildChainList(TrackObject& track, int segment, const TrackPoint* points, int count) {
   if (!track.segmentFlags[ownChainLift] || segment < 0 || segment >= kMaxSegments) return;
   if (!openFreshList(track.chainLists[segment])) return;
-  invoke(styleFunctions().drawChainStrip, track, points, count);
+  stylePlaces().drawChainStrip(track, points, count);
   glEndList();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The running rails: two segment tubes, one each side of the track centre at
-// the style's rail offset, coloured from the segment's rail colour. Every
-// segment list starts with them; one builder per detail level.
+// The running rails: two segment tubes, one each side of the track centre,
+// coloured from the segment's rail colour. Every segment list starts with them;
+// the style binds drawRails once per list with that list's sweep.
 
 #include "engine/abi/host_records.h"
 
@@ -9,11 +9,22 @@ namespace engine {
 
 class TrackObject;
 
-// High list: 5-sided tubes with a ring about every 20 points.
-void drawRailsHigh(TrackObject& track, const TrackPoint* points, int count);
-// Medium list: 4 sides, about every 40 points.
-void drawRailsMedium(TrackObject& track, const TrackPoint* points, int count);
-// Low list: 3 sides, about every 160 points (80 with the track-detail option).
-void drawRailsLow(TrackObject& track, const TrackPoint* points, int count);
+struct RailSweep {
+  float offset;           // rails at x +-offset
+  float radius;
+  int sides;
+  int divisor;            // a ring about every `divisor` points
+  int detailedDivisor;    // with the track-detail option on, when not 0
+};
+
+// rs5's rails: 5 sides about every 20 points in the high list, 4 about every
+// 40 in the medium list, 3 about every 160 (80 with the track-detail option)
+// in the low list.
+constexpr RailSweep kHighRails{2.0f, 0.25f, 5, 20, 0};
+constexpr RailSweep kMediumRails{2.0f, 0.25f, 4, 40, 0};
+constexpr RailSweep kLowRails{2.0f, 0.25f, 3, 160, 80};
+
+// The +x rail, then the -x rail, in the current segment's rail colour.
+void drawRails(const RailSweep& sweep, TrackObject& track, const TrackPoint* points, int count);
 
 }  // namespace engine

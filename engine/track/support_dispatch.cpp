@@ -22,11 +22,11 @@ void drawSupport(TrackObject& track, const SupportRecord& support) {
   copy.point = support.point;
   copy.supportType = support.supportType;
   copy.connectorType = support.connectorType;
-  invoke(styleFunctions().drawSupportType[copy.supportType], track, copy);
+  stylePlaces().drawSupportType[copy.supportType](track, copy);
 }
 
 std::int32_t placeSupport(TrackObject& track, SupportRecord& support) {
-  if (isDispatchable(support)) invoke(styleFunctions().placeSupportType[support.supportType], track, support);
+  if (isDispatchable(support)) stylePlaces().placeSupportType[support.supportType](track, support);
   return 0;
 }
 

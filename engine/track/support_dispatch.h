@@ -1,6 +1,6 @@
 #pragma once
 // Support dispatch: a support record goes to the style's drawing or placing
-// function of its support type (StyleFunctions::drawSupportType and
+// function of its support type (StylePlaces::drawSupportType and
 // placeSupportType). Styles whose support set has five functions put their
 // type-4 function in the type-5 entry as well.
 

@@ -26,23 +26,35 @@ std::vector<std::string> gCalls;
 
 void record(const char* name) { gCalls.push_back(name); }
 
-StyleFunctions recordingFunctions() {
-  StyleFunctions f = engineFunctions();
-  f.rebuild = [](TrackObject&) { record("rebuild"); };
-  f.render = [](TrackObject&) { record("render"); };
-  f.renderTrack = [](TrackObject&, int segment, float) {
-    gCalls.push_back("renderTrack:" + std::to_string(segment));
-  };
-  f.renderStation = [](TrackObject&, float) { record("renderStation"); };
-  f.renderExtra = [](TrackObject&) { record("renderExtra"); };
-  f.renderWheels = [](TrackObject&, const CarRecord&) { record("renderWheels"); };
-  f.changeColors = [](TrackObject&) { record("changeColors"); };
-  f.rebuildShadows = [](TrackObject&) { record("rebuildShadows"); };
-  f.drawSupport = [](TrackObject&, const SupportRecord&) { record("drawSupport"); };
-  f.placeSupport = [](TrackObject&, SupportRecord&) -> std::int32_t {
-    record("placeSupport");
-    return 0;
-  };
+// A recording place's block: the name it records.
+struct CallName {
+  const char* text;
+};
+constexpr CallName kRebuild{"rebuild"}, kRender{"render"}, kRenderExtra{"renderExtra"},
+    kChangeColors{"changeColors"}, kRebuildShadows{"rebuildShadows"};
+
+void recordTrackStep(const CallName& name, TrackObject&) { record(name.text); }
+void recordRenderTrack(TrackObject&, int segment, float) { gCalls.push_back("renderTrack:" + std::to_string(segment)); }
+void recordRenderStation(TrackObject&, float) { record("renderStation"); }
+void recordRenderWheels(TrackObject&, const CarRecord&) { record("renderWheels"); }
+void recordDrawSupport(TrackObject&, const SupportRecord&) { record("drawSupport"); }
+std::int32_t recordPlaceSupport(TrackObject&, SupportRecord&) {
+  record("placeSupport");
+  return 0;
+}
+
+StylePlaces recordingFunctions() {
+  StylePlaces f = enginePlaces();
+  f.rebuild = bind<recordTrackStep>(kRebuild);
+  f.render = bind<recordTrackStep>(kRender);
+  f.renderTrack = place<recordRenderTrack>();
+  f.renderStation = place<recordRenderStation>();
+  f.renderExtra = bind<recordTrackStep>(kRenderExtra);
+  f.renderWheels = place<recordRenderWheels>();
+  f.changeColors = bind<recordTrackStep>(kChangeColors);
+  f.rebuildShadows = bind<recordTrackStep>(kRebuildShadows);
+  f.drawSupport = place<recordDrawSupport>();
+  f.placeSupport = place<recordPlaceSupport>();
   return f;
 }
 
@@ -60,7 +72,6 @@ StyleTable gTestStyle = {
      3.0},
     {nullptr, 0},
     {nullptr, 0},
-    engineValues(),
     recordingFunctions(),
 };
 
@@ -282,15 +293,15 @@ std::int32_t placeEntry(TrackObject&, SupportRecord& support) {
 }
 
 TEST(SupportDispatchTest, EachTypeReachesItsEntryAndOthersNothing) {
-  StyleFunctions f = engineFunctions();
-  f.drawSupportType[0] = drawEntry<0>;
-  f.drawSupportType[3] = drawEntry<3>;
-  f.drawSupportType[4] = drawEntry<4>;
-  f.drawSupportType[5] = drawEntry<4>;  // a five-function support set
-  f.placeSupportType[2] = placeEntry<2>;
-  f.placeSupportType[5] = placeEntry<5>;
+  StylePlaces f = enginePlaces();
+  f.drawSupportType[0] = place<drawEntry<0>>();
+  f.drawSupportType[3] = place<drawEntry<3>>();
+  f.drawSupportType[4] = place<drawEntry<4>>();
+  f.drawSupportType[5] = place<drawEntry<4>>();  // a five-function support set
+  f.placeSupportType[2] = place<placeEntry<2>>();
+  f.placeSupportType[5] = place<placeEntry<5>>();
   // The dispatch reads the plug-in's table: swap the test style's functions.
-  gTestStyle.functions = f;
+  gTestStyle.places = f;
 
   TrackObject track;
   TrackPoint frame{};
@@ -342,7 +353,7 @@ TEST(SupportDispatchTest, EachTypeReachesItsEntryAndOthersNothing) {
     EXPECT_EQ(support.point, 0);
   }
   EXPECT_TRUE(gSupportCalls.empty()) << "segments outside the tables reach no support function";
-  gTestStyle.functions = recordingFunctions();
+  gTestStyle.places = recordingFunctions();
 }
 
 TEST(StyleTableTest, ModelRolesFindTheirFirstEntry) {
@@ -362,4 +373,4 @@ TEST(StyleTableTest, ModelRolesFindTheirFirstEntry) {
 
 }  // namespace
 
-const engine::StyleTable& engine::pluginStyle() { return gTestStyle; }
+ZR_STYLE_TABLE(gTestStyle)

@@ -96,19 +96,19 @@ TEST_F(PerFrameTest, RenderTrackCallsTheListOfTheDetailLevel) {
     ListName list;
   } cases[] = {{10.0f, track->highLists[2]}, {600.0f, track->mediumLists[2]}, {2000.0f, track->lowLists[2]}};
   for (const auto& c : cases)
-    EXPECT_EQ(calledLists(callsOf([&] { renderTrack(*track, 2, c.distance); })), std::vector<int>{c.list})
+    EXPECT_EQ(calledLists(callsOf([&] { renderTrack(kTrackBody, *track, 2, c.distance); })), std::vector<int>{c.list})
         << "distance " << c.distance;
 
-  EXPECT_TRUE(callsOf([&] { renderTrack(*track, 0, 10.0f); }).empty());
-  EXPECT_TRUE(callsOf([&] { renderTrack(*track, 4, 10.0f); }).empty()) << "the record past the last segment";
-  EXPECT_TRUE(callsOf([&] { renderTrack(*track, -7, 10.0f); }).empty());
-  EXPECT_TRUE(callsOf([&] { renderTrack(*track, kMaxSegments, 10.0f); }).empty());
+  EXPECT_TRUE(callsOf([&] { renderTrack(kTrackBody, *track, 0, 10.0f); }).empty());
+  EXPECT_TRUE(callsOf([&] { renderTrack(kTrackBody, *track, 4, 10.0f); }).empty()) << "the record past the last segment";
+  EXPECT_TRUE(callsOf([&] { renderTrack(kTrackBody, *track, -7, 10.0f); }).empty());
+  EXPECT_TRUE(callsOf([&] { renderTrack(kTrackBody, *track, kMaxSegments, 10.0f); }).empty());
   fixture.track().segmentCount = kMaxSegments + 1;
-  EXPECT_TRUE(callsOf([&] { renderTrack(*track, 2, 10.0f); }).empty()) << "a count past the table";
+  EXPECT_TRUE(callsOf([&] { renderTrack(kTrackBody, *track, 2, 10.0f); }).empty()) << "a count past the table";
 }
 
 TEST_F(PerFrameTest, RenderTrackBeforeAnyRebuildCallsNothing) {
-  const Calls calls = callsOf([&] { renderTrack(*track, 1, 10.0f); });
+  const Calls calls = callsOf([&] { renderTrack(kTrackBody, *track, 1, 10.0f); });
   EXPECT_TRUE(calledLists(calls).empty());
 }
 
@@ -123,7 +123,7 @@ class ChainScrollTest : public PerFrameTest {
   }
   // The texture offset one frame of segment 2 draws its chain list at.
   float scrolledPhase() {
-    const Calls calls = callsOf([&] { renderTrack(*track, 2, 10.0f); });
+    const Calls calls = callsOf([&] { renderTrack(kTrackBody, *track, 2, 10.0f); });
     const auto modes = glrec::callsOf(calls, Fn::glMatrixMode);
     EXPECT_EQ(modes.size(), 2u);
     EXPECT_EQ(modes.front()->intArg(0), GL_TEXTURE);
@@ -168,7 +168,7 @@ TEST_F(ChainScrollTest, StoppedLiftHoldsTheChain) {
 
 TEST_F(ChainScrollTest, TyreLiftHasNoChain) {
   fixture.segment(2).kind = 1;
-  const Calls calls = callsOf([&] { renderTrack(*track, 2, 10.0f); });
+  const Calls calls = callsOf([&] { renderTrack(kTrackBody, *track, 2, 10.0f); });
   EXPECT_EQ(glrec::countOf(calls, Fn::glMatrixMode), 0u);
   EXPECT_EQ(calledLists(calls), std::vector<int>{track->highLists[2]});
 }
@@ -182,13 +182,14 @@ class TyreSpinTest : public PerFrameTest {
     for (int i = 0; i < 4; ++i) translationMatrix(matrices[i], float(i), 0, 0);
     track->tyreMatrices[2] = matrices;
     track->tyrePairCounts[2] = 2;
+    track->tyreItemSizes[2] = 2;
     track->tyreModes[2] = kTyreModeLift;
     fixture.ride().segmentSpeeds[2] = 10.0f;
   }
   // The rotation angles of one frame's tyres.
   std::vector<float> tyreAngles(float distance) {
     std::vector<float> angles;
-    const Calls calls = callsOf([&] { renderTrack(*track, 2, distance); });
+    const Calls calls = callsOf([&] { renderTrack(kTrackBody, *track, 2, distance); });
     for (const Call* call : glrec::callsOf(calls, Fn::glRotatef)) angles.push_back(call->floatArg(0));
     return angles;
   }
@@ -197,7 +198,7 @@ class TyreSpinTest : public PerFrameTest {
 TEST_F(TyreSpinTest, PairsTurnOppositeWaysAtTheirPlaces) {
   options.tyreDetail = 1;
   const float step = 0.01f * 10 * 180 * 0.42442572f;
-  const Calls calls = callsOf([&] { renderTrack(*track, 2, 10.0f); });
+  const Calls calls = callsOf([&] { renderTrack(kTrackBody, *track, 2, 10.0f); });
   const auto turns = glrec::callsOf(calls, Fn::glRotatef);
   ASSERT_EQ(turns.size(), 4u);
   for (int i = 0; i < 4; ++i) {
@@ -262,7 +263,7 @@ class WheelTest : public PerFrameTest {
 };
 
 TEST_F(WheelTest, ChangeColorsCreatesEachCarsModelsOnceAndColoursThem) {
-  changeColors(*track);
+  changeColors(kWheelAssemblyFiles, *track);
   Model* high = track->wheelAssemblies[1][2];
   Model* low = track->wheelAssemblies[1][kMaxCarsPerTrain + 2];
   ASSERT_NE(high, nullptr);
@@ -275,7 +276,7 @@ TEST_F(WheelTest, ChangeColorsCreatesEachCarsModelsOnceAndColoursThem) {
   EXPECT_EQ(high->groups[0].color[2], 1.0f);
 
   fixture.track().trains[1][2].color[0] = 0.125f;
-  changeColors(*track);
+  changeColors(kWheelAssemblyFiles, *track);
   EXPECT_EQ(track->wheelAssemblies[1][2], high) << "a second call creates nothing";
   EXPECT_EQ(high->groups[0].color[0], 0.125f) << "it only recolours";
   EXPECT_EQ(low->groups[0].color[0], 0.125f);
@@ -285,22 +286,22 @@ TEST_F(WheelTest, ChangeColorsIgnoresCountsPastTheTables) {
   for (auto counts : {std::pair{11, 1}, std::pair{1, 21}, std::pair{-1, 1}}) {
     fixture.track().trainCount = counts.first;
     fixture.track().carsPerTrain = counts.second;
-    changeColors(*track);
+    changeColors(kWheelAssemblyFiles, *track);
     EXPECT_EQ(track->wheelAssemblies[0][0], nullptr) << counts.first << " trains of " << counts.second;
   }
 }
 
 TEST_F(WheelTest, NoWheelsBeforeChangeColors) {
-  const Calls calls = callsOf([&] { renderWheels(*track, car); });
+  const Calls calls = callsOf([&] { renderWheels(kWheelSet, *track, car); });
   EXPECT_TRUE(calledLists(calls).empty());
   EXPECT_EQ(track->wheelAngles[1][2][0], 0.0f);
   EXPECT_EQ(track->currentFrame.position.x, 2004.0f) << "the car's frame is looked up first";
 }
 
 TEST_F(WheelTest, WheelsTurnAboutTheirOwnAxesAtTheirPlaces) {
-  changeColors(*track);
+  changeColors(kWheelAssemblyFiles, *track);
   car.pathFlag = 1;
-  const Calls calls = callsOf([&] { renderWheels(*track, car); });
+  const Calls calls = callsOf([&] { renderWheels(kWheelSet, *track, car); });
   EXPECT_EQ(track->pathFlag, 1);
   const auto places = glrec::callsOf(calls, Fn::glMultMatrixf);
   ASSERT_EQ(places.size(), 13u) << "the assembly and twelve wheels";
@@ -330,32 +331,32 @@ TEST_F(WheelTest, WheelsTurnAboutTheirOwnAxesAtTheirPlaces) {
 }
 
 TEST_F(WheelTest, DetailLevelPicksTheAssemblyAndLowDetailDrawsNothing) {
-  changeColors(*track);
+  changeColors(kWheelAssemblyFiles, *track);
   const int high = track->wheelAssemblies[1][2]->opaqueList;
   const int low = track->wheelAssemblies[1][kMaxCarsPerTrain + 2]->opaqueList;
-  EXPECT_EQ(calledLists(callsOf([&] { renderWheels(*track, car); }))[0], high);
+  EXPECT_EQ(calledLists(callsOf([&] { renderWheels(kWheelSet, *track, car); }))[0], high);
   car.distance = 600;
-  EXPECT_EQ(calledLists(callsOf([&] { renderWheels(*track, car); }))[0], low);
+  EXPECT_EQ(calledLists(callsOf([&] { renderWheels(kWheelSet, *track, car); }))[0], low);
 
   const float angle = track->wheelAngles[1][2][0];
   car.distance = 2000;
   car.pathFlag = 1;
-  EXPECT_TRUE(callsOf([&] { renderWheels(*track, car); }).empty());
+  EXPECT_TRUE(callsOf([&] { renderWheels(kWheelSet, *track, car); }).empty());
   EXPECT_EQ(track->wheelAngles[1][2][0], angle);
   EXPECT_EQ(track->pathFlag, 0) << "nothing is looked up at low detail";
 }
 
 TEST_F(WheelTest, CarsOffTheTrackOrPastTheTablesDrawNothing) {
-  changeColors(*track);
+  changeColors(kWheelAssemblyFiles, *track);
   for (int segment : {0, 4, -1, kMaxSegments}) {
     car.segment = segment;
-    EXPECT_TRUE(callsOf([&] { renderWheels(*track, car); }).empty()) << "a car on segment " << segment;
+    EXPECT_TRUE(callsOf([&] { renderWheels(kWheelSet, *track, car); }).empty()) << "a car on segment " << segment;
   }
   car.segment = 2;
   for (auto numbers : {std::pair{10, 0}, std::pair{-1, 0}, std::pair{0, 20}, std::pair{0, -1}}) {
     car.train = numbers.first;
     car.car = numbers.second;
-    EXPECT_TRUE(callsOf([&] { renderWheels(*track, car); }).empty()) << numbers.first << ", " << numbers.second;
+    EXPECT_TRUE(callsOf([&] { renderWheels(kWheelSet, *track, car); }).empty()) << numbers.first << ", " << numbers.second;
   }
 }
 

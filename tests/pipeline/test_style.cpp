@@ -2,6 +2,9 @@
 
 #include <GL/gl.h>
 
+#include <array>
+#include <utility>
+
 #include "engine/style/engine_style.h"
 #include "engine/track/pipeline.h"
 #include "engine/lifecycle/track_object.h"
@@ -19,15 +22,26 @@ void logPiece(int piece, int segment, int count) {
   pieceLog().push_back({piece, segment});
 }
 
-template <int P>
-void segmentPiece(TrackObject& track, const TrackPoint*, int count) {
-  logPiece(P, track.currentSegment, count);
+// A marker's block: the piece it stands for.
+struct Marker {
+  int piece;
+};
+
+void segmentPiece(const Marker& marker, TrackObject& track, const TrackPoint*, int count) {
+  logPiece(marker.piece, track.currentSegment, count);
 }
 
-template <int P>
-void trackStep(TrackObject& track) {
-  logPiece(P, track.currentSegment, 0);
+void trackStep(const Marker& marker, TrackObject& track) { logPiece(marker.piece, track.currentSegment, 0); }
+
+// One marker block per piece, indexed by the piece.
+template <std::size_t... P>
+constexpr std::array<Marker, sizeof...(P)> markers(std::index_sequence<P...>) {
+  return {Marker{static_cast<int>(P)}...};
 }
+constexpr std::array<Marker, kBeginSegment + 1> kMarkers = markers(std::make_index_sequence<kBeginSegment + 1>());
+
+SegmentPiece piece(Piece p) { return bind<segmentPiece>(kMarkers[p]); }
+TrackStep step(Piece p) { return bind<trackStep>(kMarkers[p]); }
 
 void supportMarker(TrackObject&, const SupportRecord& support) {
   logPiece(kSupport, support.segment, support.point);
@@ -50,32 +64,31 @@ StyleTable& testStyle() { return gStyle; }
 void resetTestStyle() {
   gStyle = StyleTable{};
   gStyle.name = "test";
-  gStyle.values = engineValues();
-  StyleFunctions& f = gStyle.functions;
-  f = engineFunctions();
-  f.beginSegment = loggingBeginSegment;
-  f.drawRailsHigh = segmentPiece<kRailsHigh>;
-  f.drawRailsMedium = segmentPiece<kRailsMedium>;
-  f.drawRailsLow = segmentPiece<kRailsLow>;
-  f.structure[0] = {segmentPiece<kNormalHigh>, segmentPiece<kNormalMedium>, segmentPiece<kNormalLow>};
-  f.structure[1] = {segmentPiece<kTriHigh>, segmentPiece<kTriMedium>, segmentPiece<kTriLow>};
-  f.structure[2] = {segmentPiece<kQuadHigh>, segmentPiece<kQuadMedium>, segmentPiece<kQuadLow>};
-  f.drawFittingsHigh = segmentPiece<kFittingsHigh>;
-  f.drawFittingsMedium = segmentPiece<kFittingsMedium>;
-  f.drawFittingsLow = segmentPiece<kFittingsLow>;
-  f.drawChainStrip = segmentPiece<kChainStrip>;
-  f.drawSupport = supportMarker;
-  f.buildStationListHigh = trackStep<kStationHigh>;
-  f.buildStationListMedium = trackStep<kStationMedium>;
-  f.buildStationListLow = trackStep<kStationLow>;
-  f.buildShiftedSegmentListHigh = trackStep<kShiftedHigh>;
-  f.buildShiftedSegmentListMedium = trackStep<kShiftedMedium>;
-  f.buildShiftedSegmentListLow = trackStep<kShiftedLow>;
-  f.buildExtraList = trackStep<kExtraList>;
+  StylePlaces& f = gStyle.places;
+  f = enginePlaces();
+  f.beginSegment = place<loggingBeginSegment>();
+  f.drawRailsHigh = piece(kRailsHigh);
+  f.drawRailsMedium = piece(kRailsMedium);
+  f.drawRailsLow = piece(kRailsLow);
+  f.structure[0] = {piece(kNormalHigh), piece(kNormalMedium), piece(kNormalLow)};
+  f.structure[1] = {piece(kTriHigh), piece(kTriMedium), piece(kTriLow)};
+  f.structure[2] = {piece(kQuadHigh), piece(kQuadMedium), piece(kQuadLow)};
+  f.drawFittingsHigh = piece(kFittingsHigh);
+  f.drawFittingsMedium = piece(kFittingsMedium);
+  f.drawFittingsLow = piece(kFittingsLow);
+  f.drawChainStrip = piece(kChainStrip);
+  f.drawSupport = place<supportMarker>();
+  f.buildStationListHigh = step(kStationHigh);
+  f.buildStationListMedium = step(kStationMedium);
+  f.buildStationListLow = step(kStationLow);
+  f.buildShiftedSegmentListHigh = step(kShiftedHigh);
+  f.buildShiftedSegmentListMedium = step(kShiftedMedium);
+  f.buildShiftedSegmentListLow = step(kShiftedLow);
+  f.buildExtraList = step(kExtraList);
 }
 
 }  // namespace testing
 
-const StyleTable& pluginStyle() { return testing::gStyle; }
-
 }  // namespace engine
+
+ZR_STYLE_TABLE(engine::testing::gStyle)

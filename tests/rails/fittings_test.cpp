@@ -16,12 +16,24 @@ using namespace engine;
 
 std::vector<std::string> gCalls;
 
-#define ZR_RECORD_PIECE(slot) \
-  f.slot = [](TrackObject&, const TrackPoint*, int) { gCalls.push_back(#slot); }
-#define ZR_RECORD_GRADED(slot) \
-  f.slot = [](TrackObject&, const TrackPoint*, int, int grade) { gCalls.push_back(#slot ":" + std::to_string(grade)); }
+// A recording piece's block: the name of the place it stands in.
+struct PlaceName {
+  const char* name;
+};
 
-void recordEveryFitting(StyleFunctions& f) {
+void recordPiece(const PlaceName& place, TrackObject&, const TrackPoint*, int) { gCalls.push_back(place.name); }
+void recordGraded(const PlaceName& place, TrackObject&, const TrackPoint*, int, int grade) {
+  gCalls.push_back(std::string(place.name) + ":" + std::to_string(grade));
+}
+
+#define ZR_RECORD_PIECE(slot)                \
+  static constexpr PlaceName slot##Name{#slot}; \
+  f.slot = bind<recordPiece>(slot##Name)
+#define ZR_RECORD_GRADED(slot)               \
+  static constexpr PlaceName slot##Name{#slot}; \
+  f.slot = bind<recordGraded>(slot##Name)
+
+void recordEveryFitting(StylePlaces& f) {
   ZR_RECORD_PIECE(drawRailingStrip);
   ZR_RECORD_PIECE(drawFlatWalkway);
   ZR_RECORD_PIECE(drawSteppedWalkway);
@@ -58,7 +70,7 @@ std::string joined(const std::vector<std::string>& calls) {
 class Fittings : public ::testing::Test {
  protected:
   void SetUp() override {
-    recordEveryFitting(railtest::testStyle().functions);
+    recordEveryFitting(railtest::testStyle().places);
     scene_.setSegment(1, railtest::straightPoints(100));
     scene_.track.pieceKind = kPieceNone;
   }
@@ -66,7 +78,8 @@ class Fittings : public ::testing::Test {
   std::string fittings(List list, int type) {
     scene_.segment(1).type = static_cast<std::uint8_t>(type);
     gCalls.clear();
-    const SegmentPiece builders[] = {drawFittingsHigh, drawFittingsMedium, drawFittingsLow};
+    using Builder = void (*)(TrackObject&, const TrackPoint*, int);
+    const Builder builders[] = {drawFittingsHigh, drawFittingsMedium, drawFittingsLow};
     builders[list](scene_.track, scene_.points(1), scene_.count(1));
     return joined(gCalls);
   }

@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 StyleTable freshStyle() {
-  return StyleTable{"test", {}, {nullptr, 0}, {nullptr, 0}, engineValues(), engineFunctions()};
+  return StyleTable{"test", {}, {nullptr, 0}, {nullptr, 0}, enginePlaces()};
 }
 
 StyleTable gStyle = freshStyle();
@@ -84,4 +84,4 @@ std::vector<std::vector<int>> byteColours() {
 
 }  // namespace railtest
 
-const engine::StyleTable& engine::pluginStyle() { return railtest::gStyle; }
+ZR_STYLE_TABLE(railtest::gStyle)

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/style/engine_style.h"
 #include "engine/track/rails.h"
 #include "rails_scene.h"
 
@@ -13,6 +14,12 @@ using namespace engine;
 using glrec::Primitive;
 using railtest::drawnPrimitives;
 using railtest::RailsScene;
+
+// The engine's rails as rs5 binds them.
+constexpr StylePlaces kEngine = enginePlaces();
+const SegmentPiece& drawRailsHigh = kEngine.drawRailsHigh;
+const SegmentPiece& drawRailsMedium = kEngine.drawRailsMedium;
+const SegmentPiece& drawRailsLow = kEngine.drawRailsLow;
 
 // One strip of a rail: the rail's x, where along z its rings sit.
 struct RailStrip {
@@ -29,7 +36,7 @@ std::ostream& operator<<(std::ostream& out, const RailStrip& s) {
 
 class Rails : public ::testing::Test {
  protected:
-  using Builder = void (*)(TrackObject&, const TrackPoint*, int);
+  using Builder = const SegmentPiece&;
 
   // Builds one list's rails over segment 1 and returns its strips; each strip
   // must have `sides` ring points.
@@ -103,12 +110,22 @@ TEST_F(Rails, ColourIsTheSegmentsRailColourRampedInTunnels) {
   EXPECT_EQ(railtest::byteColours()[1], (std::vector<int>{31, 15, 0}));  // a quarter toward segment 2
 }
 
-TEST_F(Rails, GaugeComesFromTheStyleValues) {
-  railtest::testStyle().values.railOffset = 1.5f;
-  const std::vector<RailStrip> strips = rails(drawRailsLow, 100, 3);
-  ASSERT_EQ(strips.size(), 2u);
-  EXPECT_FLOAT_EQ(strips[0].x, 1.5f);
-  EXPECT_FLOAT_EQ(strips[1].x, -1.5f);
+// One function in two places, each with its own block: each place draws with
+// its own numbers.
+TEST_F(Rails, OneFunctionBoundInTwoPlacesReadsTwoBlocks) {
+  static constexpr RailSweep kNarrow{1.5f, 0.25f, 3, 160, 0};
+  static constexpr RailSweep kWide{3.0f, 0.25f, 4, 40, 0};
+  StylePlaces& places = railtest::testStyle().places;
+  places.drawRailsHigh = bind<drawRails>(kWide);
+  places.drawRailsLow = bind<drawRails>(kNarrow);
+  const std::vector<RailStrip> narrow = rails(stylePlaces().drawRailsLow, 100, 3);
+  ASSERT_EQ(narrow.size(), 2u);
+  EXPECT_FLOAT_EQ(narrow[0].x, 1.5f);
+  EXPECT_FLOAT_EQ(narrow[1].x, -1.5f);
+  const std::vector<RailStrip> wide = rails(stylePlaces().drawRailsHigh, 100, 4);
+  ASSERT_EQ(wide.size(), 4u);  // rings at 0, 50 and 99 on each side
+  EXPECT_FLOAT_EQ(wide[0].x, 3.0f);
+  EXPECT_FLOAT_EQ(wide[2].x, -3.0f);
 }
 
 TEST_F(Rails, NoCurrentSegmentDrawsNothing) {

@@ -14,6 +14,7 @@
 
 #include "engine/abi/exports.h"
 #include "engine/track/pipeline.h"
+#include "engine/style/engine_style.h"
 #include "engine/track/trackside.h"
 #include "rails_scene.h"
 #include "tests/fixtures/fixtures.h"
@@ -22,6 +23,20 @@ namespace {
 
 using namespace engine;
 using glrec::Primitive;
+
+// The engine's trackside builders as rs5 binds them.
+constexpr StylePlaces kEngine = enginePlaces();
+const GradedPiece& drawBrakes = kEngine.drawBrakes;
+const GradedPiece& drawLinearMotors = kEngine.drawLinearMotors;
+const SegmentPiece& drawDriveWheelsHigh = kEngine.drawDriveWheelsHigh;
+const SegmentPiece& drawDriveWheelsMedium = kEngine.drawDriveWheelsMedium;
+const SegmentPiece& drawDriveWheelsLow = kEngine.drawDriveWheelsLow;
+const GradedPiece& drawBrakesAndWheelsHigh = kEngine.drawBrakesAndWheelsHigh;
+const GradedPiece& drawBrakesAndWheelsMedium = kEngine.drawBrakesAndWheelsMedium;
+const GradedPiece& drawBrakesAndWheelsLow = kEngine.drawBrakesAndWheelsLow;
+const SegmentPiece& drawLiftWheelsHigh = kEngine.drawLiftWheelsHigh;
+const SegmentPiece& drawLiftWheelsMedium = kEngine.drawLiftWheelsMedium;
+const SegmentPiece& drawLiftWheelsLow = kEngine.drawLiftWheelsLow;
 
 // The models of the trackside builders, each a single triangle whose third
 // corner stands (1 + its position here) above the first, so that a drawn
@@ -103,7 +118,7 @@ class Trackside : public ::testing::Test {
   std::vector<ModelEntry> entries_;
 };
 
-auto graded(void (*builder)(TrackObject&, const TrackPoint*, int, int), int grade) {
+auto graded(const GradedPiece& builder, int grade) {
   return [=](TrackObject& t, const TrackPoint* p, int c) { builder(t, p, c, grade); };
 }
 

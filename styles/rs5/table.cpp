@@ -101,12 +101,11 @@ constexpr engine::StyleTable kStyle = {
     },
     {kTextures, sizeof kTextures / sizeof kTextures[0]},
     {kModels, sizeof kModels / sizeof kModels[0]},
-    engine::engineValues(),
-    engine::engineFunctions(),
+    engine::enginePlaces(),
 };
 
 static_assert(sizeof kModels / sizeof kModels[0] == 58, "rs5 loads 58 models");
 
 }  // namespace rs5
 
-const engine::StyleTable& engine::pluginStyle() { return rs5::kStyle; }
+ZR_STYLE_TABLE(rs5::kStyle)
