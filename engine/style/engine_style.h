@@ -12,6 +12,8 @@
 // Places whose pieces are not built yet are empty: they draw nothing.
 
 #include "engine/lifecycle/track_object.h"
+#include "engine/style/station_places.h"
+#include "engine/style/structure_places.h"
 #include "engine/style/style_table.h"
 #include "engine/track/fittings.h"
 #include "engine/track/per_frame.h"
@@ -56,6 +58,8 @@ constexpr StylePlaces enginePlaces() {
   p.drawLiftWheelsHigh = bind<drawTracksideRun>(ts::kLiftWheelsHigh);
   p.drawLiftWheelsMedium = bind<drawTracksideRun>(ts::kLiftWheelsMedium);
   p.drawLiftWheelsLow = bind<drawTracksideRun>(ts::kLiftWheelsLow);
+  bindStructurePlaces(p);
+  bindStationPlaces(p);
   return p;
 }
 
