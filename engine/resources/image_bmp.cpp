@@ -78,12 +78,11 @@ void readBmp8(Texture& t, const std::uint8_t* data, std::size_t rowSize) {
 }
 
 // One channel of a 16-bit word: the masked bits moved down by the mask's lowest
-// bit and widened to 8 bits. Blue is taken from the low bits without a shift.
-std::uint8_t channel(std::uint32_t word, std::uint32_t mask, bool shift) {
+// bit and widened to 8 bits. Every channel is shifted, blue too, so a file
+// whose blue bits are not the low ones decodes right.
+std::uint8_t channel(std::uint32_t word, std::uint32_t mask) {
   if (mask == 0) return 0;
-  std::uint32_t bits = word & mask;
-  if (shift) bits >>= lowestSetBit(mask);
-  return expandToByte(bits, countSetBits(mask));
+  return expandToByte((word & mask) >> lowestSetBit(mask), countSetBits(mask));
 }
 
 void readBmp16(Texture& t, const std::uint8_t* data, std::size_t rowSize) {
@@ -91,8 +90,7 @@ void readBmp16(Texture& t, const std::uint8_t* data, std::size_t rowSize) {
   for (std::int32_t y = 0; y < t.height; ++y, data += rowSize) {
     for (std::int32_t x = 0; x < t.width; ++x, out += 4) {
       const std::uint32_t word = loadU16(data + 2 * x);
-      storePixel(out, channel(word, t.blueMask, false), channel(word, t.greenMask, true),
-                 channel(word, t.redMask, true));
+      storePixel(out, channel(word, t.blueMask), channel(word, t.greenMask), channel(word, t.redMask));
     }
   }
 }

@@ -117,6 +117,15 @@ std::vector<BmpCase> bmpCases() {
   fields.masks[2] = 0x001F;
   cases.push_back({"16-bit 5-6-5", fields,
                    {{0, 0, 255, 255}, {0, 255, 0, 255}, {8, 4, 132, 255}}});
+  // Blue in the high bits (masks R 0x001F, G 0x07E0, B 0xF800): every channel,
+  // blue too, is shifted down by its mask's lowest bit.
+  fixtures::BmpSpec highBlue = bmp(3, 1, 16, {0xF800, 0x001F, (16 << 11) | (1 << 5) | 4});
+  highBlue.compression = 3;
+  highBlue.masks[0] = 0x001F;
+  highBlue.masks[1] = 0x07E0;
+  highBlue.masks[2] = 0xF800;
+  cases.push_back({"16-bit, blue in the high bits", highBlue,
+                   {{255, 0, 0, 255}, {0, 0, 255, 255}, {132, 4, 33, 255}}});
   // The image size field 0: the size is computed from the rows.
   fixtures::BmpSpec noSize = bmp(1, 2, 24, {0x0000FF, 0xFF0000});
   noSize.imageSizeField = false;
@@ -391,7 +400,7 @@ void expectNear(const Pixel& actual, const Pixel& expected, int tolerance) {
 }
 
 TEST(JpegReader, ReadsRgbTopRowFirst) {
-  // Width 5: 15 bytes per row padded to 16 in the working buffer.
+  // Width 5: rows of a width that 3-byte rows would pad.
   Texture t;
   ASSERT_TRUE(loadBytes(t, "halves.jpg", fixtures::jpegBytes(5, 16, 3, halves(5, 16), 100)));
   EXPECT_TRUE(t.jpegBound);
@@ -403,12 +412,13 @@ TEST(JpegReader, ReadsRgbTopRowFirst) {
     expectNear(pixelAt(t, x), {250, 0, 0, 255}, 6);
     expectNear(pixelAt(t, 15 * 5 + x), {0, 0, 250, 255}, 6);
   }
+  for (int i = 0; i < 5 * 16; ++i) EXPECT_EQ(pixelAt(t, i)[3], 255) << "pixel " << i;
 }
 
 TEST(JpegReader, GrayBecomesRgb) {
   Texture t;
   ASSERT_TRUE(loadBytes(t, "gray.jpg", fixtures::jpegBytes(8, 8, 1, Bytes(64, 77), 100)));
-  expectNear(pixelAt(t, 63), {77, 77, 77, 255}, 1);
+  for (int i = 0; i < 64; ++i) expectNear(pixelAt(t, i), {77, 77, 77, 255}, 1);
 }
 
 TEST(JpegReader, RefusesBadFiles) {
