@@ -9,7 +9,8 @@
 //
 // A function that needs no numbers is bound without a block: place<render>().
 // The block's type is checked where the table is written; the block must
-// outlive the table (in practice: a constexpr object at namespace scope).
+// outlive the table: an `inline constexpr` object at namespace scope, so that
+// every file that binds it names the one object.
 //
 // An empty place draws nothing: calling it does nothing and returns a
 // value-initialised result.
@@ -37,6 +38,12 @@ class Place<Result(Args...)> {
   constexpr explicit operator bool() const { return call_ != nullptr; }
   // The block this place was bound with (null for a function without one).
   constexpr const void* block() const { return block_; }
+
+  // Same function with the same block.
+  friend constexpr bool operator==(const Place& a, const Place& b) {
+    return a.call_ == b.call_ && a.block_ == b.block_;
+  }
+  friend constexpr bool operator!=(const Place& a, const Place& b) { return !(a == b); }
 
  private:
   Call call_ = nullptr;

@@ -15,7 +15,7 @@ struct TrackBody {
   ModelRole pairTyre;
 };
 
-constexpr TrackBody kTrackBody{ModelRole::PairTyre};
+inline constexpr TrackBody kTrackBody{ModelRole::PairTyre};
 
 // One kind of car wheel: its model, how fast it spins, its axle, and where it
 // sits on the car (mirrored in x and z to its four places).
@@ -31,7 +31,7 @@ struct WheelSet {
   WheelKind kinds[kWheelKinds];
 };
 
-constexpr WheelSet kWheelSet{{
+inline constexpr WheelSet kWheelSet{{
     {ModelRole::RoadWheel, roadWheelSpinFactor, false, Vector3{2.0f, 0.66f, 0.5f}},
     {ModelRole::UpstopWheel, upstopWheelSpinFactor, false, Vector3{2.0f, -0.48f, 0.4f}},
     {ModelRole::GuideWheel, guideWheelSpinFactor, true, Vector3{2.626f, 0.0f, 0.4f}},
@@ -43,7 +43,7 @@ struct WheelAssemblyFiles {
   const char* low;
 };
 
-constexpr WheelAssemblyFiles kWheelAssemblyFiles{ZR_MODEL_PATH("rs1wheelassembly1"), ZR_MODEL_PATH("rs1wam")};
+inline constexpr WheelAssemblyFiles kWheelAssemblyFiles{ZR_MODEL_PATH("rs1wheelassembly1"), ZR_MODEL_PATH("rs1wam")};
 
 // Body of dRenderTrack: draws segment `segment` (1..segmentCount-1; others draw
 // nothing) from its list of the detail level of `distance`.

@@ -20,9 +20,9 @@ struct RailSweep {
 // rs5's rails: 5 sides about every 20 points in the high list, 4 about every
 // 40 in the medium list, 3 about every 160 (80 with the track-detail option)
 // in the low list.
-constexpr RailSweep kHighRails{2.0f, 0.25f, 5, 20, 0};
-constexpr RailSweep kMediumRails{2.0f, 0.25f, 4, 40, 0};
-constexpr RailSweep kLowRails{2.0f, 0.25f, 3, 160, 80};
+inline constexpr RailSweep kHighRails{2.0f, 0.25f, 5, 20, 0};
+inline constexpr RailSweep kMediumRails{2.0f, 0.25f, 4, 40, 0};
+inline constexpr RailSweep kLowRails{2.0f, 0.25f, 3, 160, 80};
 
 // The +x rail, then the -x rail, in the current segment's rail colour.
 void drawRails(const RailSweep& sweep, TrackObject& track, const TrackPoint* points, int count);

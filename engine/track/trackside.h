@@ -25,7 +25,7 @@ struct TracksideModel {
   bool plainColors;      // the model's own colours, not the segment's trackside shades
 };
 
-constexpr TracksideModel kNoTracksideModel{kNoPhase, {ModelRole::None, ModelRole::None, ModelRole::None}, false,
+inline constexpr TracksideModel kNoTracksideModel{kNoPhase, {ModelRole::None, ModelRole::None, ModelRole::None}, false,
                                            false};
 
 // A model of one role at every grade.
@@ -47,7 +47,7 @@ struct TyreItems {
   Vector3 offsets[2];    // each tyre from the sample frame, turned by the sample's point
 };
 
-constexpr TyreItems kNoTyreItems{kNoPhase, kTyreModeDrive, 0, {}};
+inline constexpr TyreItems kNoTyreItems{kNoPhase, kTyreModeDrive, 0, {}};
 
 struct TracksideRecipe {
   int spacing;           // sampling spacing N
@@ -79,34 +79,34 @@ namespace trackside {
 constexpr int kSpacing = 40;
 constexpr int kLowDriveWheelSpacing = 80;
 
-constexpr TracksideModel kBrakes =
+inline constexpr TracksideModel kBrakes =
     gradedModel(0, ModelRole::BrakeLow, ModelRole::BrakeMedium, ModelRole::BrakeHigh);
-constexpr TracksideModel kLinearMotors =
+inline constexpr TracksideModel kLinearMotors =
     gradedModel(0, ModelRole::LinearMotorLow, ModelRole::LinearMotorMedium, ModelRole::LinearMotorHigh);
 
 constexpr TyreItems tyrePairs(int phase, TyreMode mode) {
   return {phase, mode, 2, {Vector3{-0.5f, 0.425f, 1.55f}, Vector3{0.5f, 0.425f, 1.55f}}};
 }
 
-constexpr TracksideRecipe kBrakesRun = tracksideRun(kSpacing, 3, kBrakes);
-constexpr TracksideRecipe kLinearMotorsRun = tracksideRun(kSpacing, 3, kLinearMotors);
-constexpr TracksideRecipe kDriveWheelsHigh =
+inline constexpr TracksideRecipe kBrakesRun = tracksideRun(kSpacing, 3, kBrakes);
+inline constexpr TracksideRecipe kLinearMotorsRun = tracksideRun(kSpacing, 3, kLinearMotors);
+inline constexpr TracksideRecipe kDriveWheelsHigh =
     tracksideRun(kSpacing, 1, tracksideModel(0, ModelRole::DriveWheelBase), kNoTracksideModel,
                  tyrePairs(0, kTyreModeDrive));
-constexpr TracksideRecipe kDriveWheelsMedium = tracksideRun(kSpacing, 1, tracksideModel(0, ModelRole::DriveWheelMedium));
-constexpr TracksideRecipe kDriveWheelsLow =
+inline constexpr TracksideRecipe kDriveWheelsMedium = tracksideRun(kSpacing, 1, tracksideModel(0, ModelRole::DriveWheelMedium));
+inline constexpr TracksideRecipe kDriveWheelsLow =
     tracksideRun(kLowDriveWheelSpacing, 1, tracksideModel(0, ModelRole::DriveWheelLow));
-constexpr TracksideRecipe kBrakesAndWheelsHigh =
+inline constexpr TracksideRecipe kBrakesAndWheelsHigh =
     tracksideRun(kSpacing, 3, kBrakes, tracksideModel(2, ModelRole::DriveWheelBase), tyrePairs(2, kTyreModeDrive));
-constexpr TracksideRecipe kBrakesAndWheelsMedium =
+inline constexpr TracksideRecipe kBrakesAndWheelsMedium =
     tracksideRun(kSpacing, 3, kBrakes, tracksideModel(2, ModelRole::DriveWheelMedium));
-constexpr TracksideRecipe kBrakesAndWheelsLow =
+inline constexpr TracksideRecipe kBrakesAndWheelsLow =
     tracksideRun(kSpacing, 3, kBrakes, tracksideModel(2, ModelRole::DriveWheelLow));
-constexpr TracksideRecipe kLiftWheelsHigh =
+inline constexpr TracksideRecipe kLiftWheelsHigh =
     tracksideRun(kSpacing, 1, tracksideModel(0, ModelRole::LiftWheelBase), kNoTracksideModel,
                  tyrePairs(0, kTyreModeLift));
-constexpr TracksideRecipe kLiftWheelsMedium = tracksideRun(kSpacing, 1, tracksideModel(0, ModelRole::LiftWheelMedium));
-constexpr TracksideRecipe kLiftWheelsLow = tracksideRun(kSpacing, 1, tracksideModel(0, ModelRole::LiftWheelLow));
+inline constexpr TracksideRecipe kLiftWheelsMedium = tracksideRun(kSpacing, 1, tracksideModel(0, ModelRole::LiftWheelMedium));
+inline constexpr TracksideRecipe kLiftWheelsLow = tracksideRun(kSpacing, 1, tracksideModel(0, ModelRole::LiftWheelLow));
 
 }  // namespace trackside
 
