@@ -2,6 +2,12 @@
 
 #include <cstdarg>
 
+#ifndef _WIN32
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+#endif
+
 namespace platform {
 
 std::string nativePath(const char* path) {
@@ -14,9 +20,68 @@ std::string nativePath(const char* path) {
   return native;
 }
 
+#ifndef _WIN32
+namespace {
+
+bool exists(const std::string& path) {
+  struct stat info;
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+// The entry of `folder` whose name equals `name` without regard to case; of
+// several, the first in byte order, so the choice does not depend on the
+// folder's listing order. Empty when there is none.
+std::string entryIgnoringCase(const std::string& folder, const std::string& name) {
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) return {};
+  std::string found;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (::strcasecmp(entry->d_name, name.c_str()) != 0) continue;
+    if (found.empty() || found.compare(entry->d_name) > 0) found = entry->d_name;
+  }
+  ::closedir(dir);
+  return found;
+}
+
+}  // namespace
+#endif
+
+std::string resolvePath(const char* path) {
+  std::string native = nativePath(path);
+#ifndef _WIN32
+  if (native.empty() || exists(native)) return native;
+  // Walk the components: `resolved` always names something that exists.
+  std::string resolved;
+  std::size_t start = 0;
+  if (native[0] == '/') {
+    resolved = "/";
+    start = 1;
+  }
+  while (start <= native.size()) {
+    std::size_t end = native.find('/', start);
+    if (end == std::string::npos) end = native.size();
+    std::string component = native.substr(start, end - start);
+    bool last = end == native.size();
+    if (!component.empty() && component != "." && component != ".." &&
+        !exists(resolved + component)) {
+      std::string match = entryIgnoringCase(resolved, component);
+      if (match.empty()) return resolved + native.substr(start);  // the rest as given
+      component = match;
+    }
+    resolved += component;
+    if (last) break;
+    resolved += '/';
+    start = end + 1;
+  }
+  return resolved;
+#else
+  return native;
+#endif
+}
+
 std::FILE* openFile(const char* path, const char* mode) {
   if (path == nullptr || mode == nullptr) return nullptr;
-  return std::fopen(nativePath(path).c_str(), mode);
+  return std::fopen(resolvePath(path).c_str(), mode);
 }
 
 bool formatPath(char* buffer, std::size_t size, const char* format, ...) {

@@ -10,7 +10,14 @@ namespace platform {
 // The path with every '\' turned into '/' on POSIX (unchanged on Windows).
 std::string nativePath(const char* path);
 
-// fopen on the native form of `path`. Returns null on failure or a null path.
+// The native form of `path`. On POSIX, when it names nothing, each component from
+// the first one that does not exist on is looked up without regard to case, as
+// Windows does: a component that differs only in case from an entry of its folder
+// becomes that entry's name. Components with no such entry are kept as they are.
+// On Windows, the native form unchanged.
+std::string resolvePath(const char* path);
+
+// fopen on resolvePath(path). Returns null on failure or a null path.
 std::FILE* openFile(const char* path, const char* mode);
 
 // snprintf into a fixed buffer that reports whether the whole result fitted.

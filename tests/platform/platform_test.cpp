@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/files.h"
@@ -42,6 +44,43 @@ TEST(OpenFile, OpensThroughWindowsStylePath) {
   std::fclose(f);
   EXPECT_STREQ(text, "ok");
   EXPECT_EQ(platform::openFile(nullptr, "rb"), nullptr);
+}
+
+// Game data comes from a system where case does not matter: a path names a file
+// that differs from it only in case, in its folders as in its name.
+TEST(OpenFile, ResolvesAPathWithoutRegardToCase) {
+  namespace fs = std::filesystem;
+  fs::path root = fs::path(testing::TempDir()) / "zr_open_case_test";
+  fs::remove_all(root);
+  fs::create_directories(root / "Styles/Models");
+  std::ofstream(root / "Styles/Models/Bench2.KZM") << "bench";
+  std::ofstream(root / "Styles/Models/wood.png") << "lower";
+  std::ofstream(root / "Styles/Models/WOOD.png") << "upper";
+  std::string base = root.string() + "/";
+  auto read = [&](const std::string& relative) {
+    std::FILE* f = platform::openFile((base + relative).c_str(), "rb");
+    if (f == nullptr) return std::string("(none)");
+    char text[16] = {};
+    std::fread(text, 1, sizeof text - 1, f);
+    std::fclose(f);
+    return std::string(text);
+  };
+  EXPECT_EQ(read("Styles\\Models\\Bench2.kzm"), "bench");
+  EXPECT_EQ(read("styles\\MODELS\\bench2.kzm"), "bench");
+  // An exact name wins; of two that differ only in case, the first in byte order.
+  EXPECT_EQ(read("Styles\\Models\\wood.png"), "lower");
+  EXPECT_EQ(read("Styles\\Models\\Wood.png"), "upper");
+  EXPECT_EQ(read("Styles\\Models\\missing.png"), "(none)");
+  EXPECT_EQ(platform::resolvePath((base + "STYLES\\new\\x.png").c_str()), base + "Styles/new/x.png");
+
+  // Writing a name that exists in another case writes that file, as on Windows.
+  std::FILE* f = platform::openFile((base + "styles\\models\\BENCH2.kzm").c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fputs("new", f);
+  std::fclose(f);
+  EXPECT_EQ(read("Styles/Models/Bench2.KZM"), "new");
+  EXPECT_FALSE(fs::exists(root / "Styles/Models/BENCH2.kzm"));
+  fs::remove_all(root);
 }
 
 TEST(Module, MissingModuleAndNullHandles) {
