@@ -36,17 +36,22 @@ bool Texture::loadJpeg(const char* filePath) {
   width = properties.fileWidth;
   height = properties.fileHeight;
   if (!imageSizeAllowed(width, height)) return false;
+  // RGB and gray files are asked for as 4-byte RGB pixels, which the library
+  // fills with alpha 255 as it converts each row: the rows land in the pixels
+  // as they are decoded, with no widening pass afterwards. Files of any other
+  // space are passed through as padded 3-byte rows and widened after.
+  const bool rgbOrGray = properties.fileChannels == 1 || properties.fileChannels == 3;
   const std::size_t rowSize = (static_cast<std::size_t>(width) * 24 + 31) / 32 * 4;
-  const std::size_t padding = rowSize - 3 * static_cast<std::size_t>(width);
-  // The padded RGB rows (never larger than the 4-byte pixels) are decoded into
-  // the start of the pixel buffer and widened there: no second buffer.
+  const std::size_t padding = rgbOrGray ? 0 : rowSize - 3 * static_cast<std::size_t>(width);
+  // Padded 3-byte rows are never larger than the 4-byte pixels: both forms are
+  // decoded into the pixel buffer itself.
   if (!allocatePixels()) return false;
 
   properties.pixels = pixels.get();
   properties.pixelWidth = width;
   properties.pixelHeight = -height;  // top row first
   properties.pixelPadding = static_cast<std::int32_t>(padding);
-  properties.pixelChannels = 3;
+  properties.pixelChannels = rgbOrGray ? 4 : 3;
   properties.pixelColor = kIjlColorRgb;
   switch (properties.fileChannels) {
     case 1: properties.fileColor = kIjlColorGray; break;
@@ -57,7 +62,7 @@ bool Texture::loadJpeg(const char* filePath) {
       break;
   }
   if (jpegRead(&properties, kIjlReadImage) != kIjlOk) return false;
-  copyRgbRows(pixels.get(), padding);
+  if (!rgbOrGray) copyRgbRows(pixels.get(), padding);
   bitsPerPixel = 32;
   pixelOrder = kPixelOrderRgba;
   cleanup.succeeded = true;

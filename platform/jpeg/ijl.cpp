@@ -67,6 +67,8 @@ std::int32_t colorCode(J_COLOR_SPACE space) {
 // JCS_UNKNOWN for a combination this library does not deliver.
 J_COLOR_SPACE outputSpace(std::int32_t pixelColor, std::int32_t channels) {
   if (pixelColor == kIjlColorRgb && channels == 3) return JCS_RGB;
+  // RGB with a fourth byte of 255 after each pixel, written as rows convert.
+  if (pixelColor == kIjlColorRgb && channels == 4) return JCS_EXT_RGBA;
   if (pixelColor == kIjlColorBgr && channels == 3) return JCS_EXT_BGR;
   if (pixelColor == kIjlColorGray && channels == 1) return JCS_GRAYSCALE;
   return JCS_UNKNOWN;

@@ -44,6 +44,7 @@ struct IjlProperties {
   // The caller's pixel buffer: width × |height| pixels of `pixelChannels`
   // 8-bit samples in `pixelColor`, each row followed by `pixelPadding` bytes.
   // A negative height means the top row comes first, a positive one the bottom.
+  // RGB pixels of 4 channels carry a fourth byte of 255 (ignored when writing).
   std::uint8_t* pixels;
   std::int32_t pixelWidth;
   std::int32_t pixelHeight;
