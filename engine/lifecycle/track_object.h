@@ -8,6 +8,7 @@
 // derives from it and creates its objects through its style table.
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/abi/host_records.h"
 #include "engine/math/math.h"
@@ -55,6 +56,15 @@ struct WoodRailState {
   float minusXOffset = 0.0f;
   int minusXRepeat = 0;       // repeat counters of the -x and +x rails
   int plusXRepeat = 0;
+};
+
+// The ride's supports grouped by the segment they stand on, built once at the
+// start of a rebuild or render pass so that each segment list finds its own
+// supports without scanning them all. Valid only during that pass.
+struct SupportsBySegment {
+  bool valid = false;
+  std::vector<std::int32_t> starts;   // segment s: order[starts[s]] .. order[starts[s + 1] - 1]
+  std::vector<std::int32_t> order;    // support indices, in array order within a segment
 };
 
 // The five shades of the colour being drawn (start, first stretch, middle, last
@@ -133,6 +143,7 @@ class TrackObject {
   int structureStyle = 0;                 // of the segment being built
   int bracePhase = 0;
   WoodRailState woodRails;                // rs12 only
+  SupportsBySegment supportsBySegment;
 };
 
 // The engine's track factory: a new TrackObject, or null when out of memory.

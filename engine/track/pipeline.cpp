@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include <vector>
+
 
 #include "engine/lifecycle/plugin.h"
 #include "engine/track/segment_setup.h"
@@ -110,6 +112,39 @@ void forEachSupport(const TrackObject& track, Visit visit) {
   }
 }
 
+// Groups the ride's supports by segment (a counting sort, so array order is
+// kept within a segment) for the pass that is starting.
+void groupSupportsBySegment(TrackObject& track) {
+  SupportsBySegment& groups = track.supportsBySegment;
+  groups.starts.assign(kMaxSegments + 1, 0);
+  groups.order.clear();
+  forEachSupport(track, [&](const SupportRecord& support) {
+    if (support.segment >= 0 && support.segment < kMaxSegments) ++groups.starts[support.segment + 1];
+  });
+  for (int s = 0; s < kMaxSegments; ++s) groups.starts[s + 1] += groups.starts[s];
+  groups.order.resize(groups.starts[kMaxSegments]);
+  std::vector<std::int32_t> next(groups.starts.begin(), groups.starts.end() - 1);
+  const SupportRecord* first = track.ride ? track.ride->supports : nullptr;
+  forEachSupport(track, [&](const SupportRecord& support) {
+    if (support.segment >= 0 && support.segment < kMaxSegments) {
+      groups.order[next[support.segment]++] = static_cast<std::int32_t>(&support - first);
+    }
+  });
+  groups.valid = true;
+}
+
+// Holds the grouping for the length of one pass.
+class SupportPass {
+ public:
+  explicit SupportPass(TrackObject& track) : track_(track) { groupSupportsBySegment(track); }
+  ~SupportPass() { track_.supportsBySegment.valid = false; }
+  SupportPass(const SupportPass&) = delete;
+  SupportPass& operator=(const SupportPass&) = delete;
+
+ private:
+  TrackObject& track_;
+};
+
 }  // namespace
 
 void rebuild(TrackObject& track) {
@@ -123,6 +158,7 @@ void rebuild(TrackObject& track) {
   resetPassState(track);
 
   const StylePlaces& f = stylePlaces();
+  const SupportPass supports(track);
   forEachSegment(track, f.buildSegmentListLow);
   resetPassState(track);
   forEachSegment(track, f.buildSegmentListMedium);
@@ -141,6 +177,7 @@ void render(TrackObject& track) {
   track.highPlateCount = 0;
 
   const StylePlaces& f = stylePlaces();
+  const SupportPass supports(track);
   for (int segment = 1; passContinues(track, segment); ++segment) {
     f.buildSegmentListHigh(track, segment);
     f.buildSegmentListMedium(track, segment);
@@ -245,9 +282,18 @@ void buildChainList(TrackObject& track, int segment, const TrackPoint* points, i
 }
 
 void drawSegmentSupports(TrackObject& track, int segment) {
-  forEachSupport(track, [&](const SupportRecord& support) {
-    if (support.segment == segment) drawSupportCopy(track, support);
-  });
+  const SupportsBySegment& groups = track.supportsBySegment;
+  if (!groups.valid) {
+    forEachSupport(track, [&](const SupportRecord& support) {
+      if (support.segment == segment) drawSupportCopy(track, support);
+    });
+    return;
+  }
+  if (segment < 0 || segment >= kMaxSegments) return;
+  const SupportRecord* supports = track.ride->supports;
+  for (std::int32_t k = groups.starts[segment]; k < groups.starts[segment + 1]; ++k) {
+    drawSupportCopy(track, supports[groups.order[k]]);
+  }
 }
 
 }  // namespace engine

@@ -115,11 +115,10 @@ void drawWithTyreItems(const TracksideRecipe& recipe, TrackObject& track, const 
   const TyreItems& tyres = recipe.tyres;
   const int phaseBefore = track.modelPhase;
   const int wheelBases = drawModels(recipe, track, points, count, grade);
-  const int phaseAfter = track.modelPhase;
+  track.modelPhase = phaseBefore;
   track.freeTyreMatrices(segment);
   // No wheel base: no tyres, the item count and mode keep their old values,
-  // and the phase stays where the pass left it, so that a run of short tyre
-  // segments, each with a sample or two, still gets its wheel bases in turn.
+  // and the phase stays where it was before the pass.
   if (wheelBases == 0 || tyres.tyresPerItem < 1 || tyres.tyresPerItem > 2) {
     return;
   }
@@ -132,7 +131,7 @@ void drawWithTyreItems(const TracksideRecipe& recipe, TrackObject& track, const 
   track.tyrePairCounts[segment] = wheelBases;
   track.tyreModes[segment] = tyres.mode;
   track.tyreItemSizes[segment] = tyres.tyresPerItem;
-  track.modelPhase = phaseBefore;
+  // The second pass advances the phase as the first did.
   int placed = 0;
   walkSamples(track, points, count, recipe, [&](const TracksideSample& sample) {
     if (sample.phase == tyres.phase && placed < matrixCount) {
@@ -140,7 +139,6 @@ void drawWithTyreItems(const TracksideRecipe& recipe, TrackObject& track, const 
       placed += tyres.tyresPerItem;
     }
   });
-  track.modelPhase = phaseAfter;
 }
 
 }  // namespace

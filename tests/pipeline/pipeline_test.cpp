@@ -104,6 +104,36 @@ TEST_F(PipelineTest, EachListStartsWithItsStateAndHoldsItsPiecesInOrder) {
   EXPECT_EQ(Recorder::instance().pendingError(), GL_NO_ERROR);
 }
 
+// Each list finds the supports of its own segment, in array order, also when
+// the ride's array interleaves segments; a support off the segment table or on
+// a segment past the track is in no list.
+TEST_F(PipelineTest, SegmentListsHoldTheirOwnSupportsInArrayOrder) {
+  fixture.setSegments({30, 30, 30});
+  SupportRecord supports[6]{};
+  supports[0] = {2, 11, 0, 0, nullptr, {}};
+  supports[1] = {1, 12, 1, 0, nullptr, {}};
+  supports[2] = {kMaxSegments, 13, 0, 0, nullptr, {}};
+  supports[3] = {2, 14, 2, 0, nullptr, {}};
+  supports[4] = {-3, 15, 0, 0, nullptr, {}};
+  supports[5] = {1, 16, 4, 0, nullptr, {}};
+  fixture.ride().supports = supports;
+  fixture.ride().supportCount = 6;
+  rebuild(*track);
+  auto supportPoints = [](ListName name) {
+    std::vector<int> points;
+    for (const glrec::Call& call : *Recorder::instance().list(static_cast<GLuint>(name)))
+      if (call.fn == Fn::glNormal3f && call.intArg(0) == testing::kSupport) points.push_back(call.intArg(2));
+    return points;
+  };
+  EXPECT_EQ(supportPoints(track->highLists[1]), (std::vector<int>{12, 16}));
+  EXPECT_EQ(supportPoints(track->highLists[2]), (std::vector<int>{11, 14}));
+  EXPECT_TRUE(supportPoints(track->highLists[3]).empty());
+  // Outside a pass the lists' support step still finds them.
+  testing::pieceLog().clear();
+  drawSegmentSupports(*track, 2);
+  EXPECT_EQ(testing::pieceLog().size(), 2u);
+}
+
 TEST_F(PipelineTest, StructureStyleChoosesTheStructurePiece) {
   fixture.setSegments({30, 30, 30, 30});
   fixture.segment(1).structureStyle = 0;

@@ -244,11 +244,15 @@ TEST_F(Trackside, NoWheelBaseLeavesNoTyreMatrices) {
   EXPECT_TRUE(build(24, drawDriveWheelsHigh).empty());
   EXPECT_EQ(scene_.track.tyreMatrices[1], nullptr);
   EXPECT_EQ(scene_.track.tyrePairCounts[1], 3);
-  // One sample, at phase 1: no wheel base, and the phase still advances.
+  // One sample, at phase 1: no wheel base, and the phase is set back to where
+  // it was before the pass.
   scene_.track.modelPhase = 1;
   EXPECT_TRUE(build(30, drawDriveWheelsHigh).empty());
   EXPECT_EQ(scene_.track.tyreMatrices[1], nullptr);
-  EXPECT_EQ(scene_.track.modelPhase, 0);
+  EXPECT_EQ(scene_.track.modelPhase, 1);
+  // So a run of such segments never reaches phase 0 and gets no wheel base.
+  EXPECT_TRUE(build(30, drawDriveWheelsHigh).empty());
+  EXPECT_EQ(scene_.track.modelPhase, 1);
 }
 
 TEST_F(Trackside, BadInputDrawsNothing) {
