@@ -24,22 +24,22 @@ float planeDistance(const Plane& plane, const Vector3& p) {
 
 // origin + z*forward + t*up + s*right, summed in that order, where (s, t) is
 // the local (x, y) turned by the bank.
-Vector3 placeLocal(const TrackPoint& frame, const Vector3& local, const Vector3& origin, float bank) {
-  const SinCos turn = sinCosDegrees(bank);
-  const float alongRight = local.x * turn.cos - local.y * turn.sin;
-  const float alongUp = local.x * turn.sin + local.y * turn.cos;
+Vector3 placeLocal(const TrackPoint& frame, const Vector3& local, const Vector3& origin, const BankTurn& turn) {
+  const float alongRight = local.x * turn.cosine - local.y * turn.sine;
+  const float alongUp = local.x * turn.sine + local.y * turn.cosine;
   return origin + local.z * frame.forward + alongUp * frame.up + alongRight * frame.right;
 }
 
 // Turns the frame's right and up axes by the bank (frameFromDirection step 5):
 // the three unit axes go through toWorldDirection and are written back together.
 void bankFrameAxes(TrackPoint& frame, float bank) {
+  const BankTurn turn = bankTurn(bank);
   Vector3 right{1.0f, 0.0f, 0.0f};
   Vector3 up{0.0f, 1.0f, 0.0f};
   Vector3 forward{0.0f, 0.0f, 1.0f};
-  toWorldDirection(frame, right, bank);
-  toWorldDirection(frame, up, bank);
-  toWorldDirection(frame, forward, bank);
+  toWorldDirection(frame, right, turn);
+  toWorldDirection(frame, up, turn);
+  toWorldDirection(frame, forward, turn);
   frame.right = right;
   frame.up = up;
   frame.forward = forward;
@@ -92,12 +92,25 @@ Vector3& subtractVector(Vector3& a, const Vector3& b) {
   return a;
 }
 
+BankTurn bankTurn(float bank) {
+  const SinCos turn = sinCosDegrees(bank);
+  return {turn.sin, turn.cos};
+}
+
 void toWorldPoint(const TrackPoint& frame, Vector3& point, const Vector3& origin, float bank) {
-  point = placeLocal(frame, point, origin, bank);
+  toWorldPoint(frame, point, origin, bankTurn(bank));
 }
 
 void toWorldDirection(const TrackPoint& frame, Vector3& vector, float bank) {
-  vector = placeLocal(frame, vector, Vector3{0.0f, 0.0f, 0.0f}, bank);
+  toWorldDirection(frame, vector, bankTurn(bank));
+}
+
+void toWorldPoint(const TrackPoint& frame, Vector3& point, const Vector3& origin, const BankTurn& turn) {
+  point = placeLocal(frame, point, origin, turn);
+}
+
+void toWorldDirection(const TrackPoint& frame, Vector3& vector, const BankTurn& turn) {
+  vector = placeLocal(frame, vector, Vector3{0.0f, 0.0f, 0.0f}, turn);
 }
 
 void identityMatrix(Matrix4& m) {

@@ -66,6 +66,17 @@ void toWorldPoint(const TrackPoint& frame, Vector3& point, const Vector3& origin
 // toWorldPoint without the origin: turns a local direction into the world.
 void toWorldDirection(const TrackPoint& frame, Vector3& vector, float bank);
 
+// The sine and cosine of a bank angle as toWorldPoint turns by it. A ring or
+// a model placed at one frame computes them once and turns all its points by
+// them: the results are those of the forms that take the bank in degrees.
+struct BankTurn {
+  float sine;
+  float cosine;
+};
+BankTurn bankTurn(float bank);
+void toWorldPoint(const TrackPoint& frame, Vector3& point, const Vector3& origin, const BankTurn& turn);
+void toWorldDirection(const TrackPoint& frame, Vector3& vector, const BankTurn& turn);
+
 void identityMatrix(Matrix4& m);
 void translationMatrix(Matrix4& m, float x, float y, float z);
 // Right-handed turns about +x and +y, as glRotatef about (1,0,0) and (0,1,0).

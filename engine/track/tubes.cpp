@@ -31,6 +31,7 @@ struct RingAngles {
   float sine[kMaxRingPoints];
   float cosine[kMaxRingPoints];
 
+  RingAngles() = default;
   explicit RingAngles(int sides) {
     const float delta = 360.0f / static_cast<float>(sides);
     float theta = 360.0f;
@@ -42,6 +43,17 @@ struct RingAngles {
     }
   }
 };
+
+// The ring angles of every side count 1..kMaxRingPoints, worked out once.
+const RingAngles& ringAngles(int sides) {
+  static const struct Table {
+    RingAngles bySides[kMaxRingPoints + 1];
+    Table() {
+      for (int n = 1; n <= kMaxRingPoints; ++n) bySides[n] = RingAngles(n);
+    }
+  } table;
+  return table.bySides[sides];
+}
 
 struct Ring {
   Vector3 points[kMaxRingPoints];
@@ -63,14 +75,16 @@ Vector3 cross(const Vector3& a, const Vector3& b) {
 
 // --- Segment tube ---------------------------------------------------------
 
-// The ring of a segment tube at one track point, in world space.
+// The ring of a segment tube at one track point, in world space; the bank's
+// sine and cosine are taken once for the whole ring.
 void placeTrackRing(Ring& ring, const RingAngles& angles, int sides, const TrackPoint& carrier,
                     const Vector3& offset, float radius) {
+  const BankTurn turn = bankTurn(carrier.bank);
   for (int k = 0; k < sides; ++k) {
     Vector3 point{offset.x + radius * angles.sine[k], offset.y + radius * angles.cosine[k], offset.z};
     Vector3 normal{angles.sine[k], angles.cosine[k], 0.0f};
-    toWorldPoint(carrier, point, carrier.position, carrier.bank);
-    toWorldDirection(carrier, normal, carrier.bank);
+    toWorldPoint(carrier, point, carrier.position, turn);
+    toWorldDirection(carrier, normal, turn);
     ring.points[k] = point;
     ring.normals[k] = normal;
   }
@@ -163,7 +177,7 @@ void emitShadowBand(const Vector3* back, const Vector3* front, int sides, int fa
 // The ring at the polyline's first point: a horizontal circle turned by the
 // spin about the vertical axis.
 void placeLeadRing(Vector3* ring, int sides, const Vector3& origin, float radius, float spin) {
-  const RingAngles angles(sides);
+  const RingAngles& angles = ringAngles(sides);
   Matrix4 turn;
   rotationMatrixY(turn, spin);
   for (int k = 0; k < sides; ++k) {
@@ -241,7 +255,7 @@ void drawSegmentTube(const ColorRamp& ramp, const Vector3& offset, float radius,
     return;
   }
   const float step = sampleStep(count, divisor);
-  const RingAngles angles(sides);
+  const RingAngles& angles = ringAngles(sides);
   Ring rings[2];
   Ring* previous = &rings[0];
   Ring* current = &rings[1];

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 
@@ -114,6 +115,32 @@ TEST(FramePlacement, UnbankedPointLiesAlongTheFrameAxes) {
   Vector3 d{1.0f, 2.0f, 3.0f};
   toWorldDirection(frame, d, 0.0f);
   expectNear(d, 1.0f * frame.right + 2.0f * frame.up + 3.0f * frame.forward);
+}
+
+// A ring or model computes the bank's sine and cosine once: they are the
+// single-precision conversion's sine and cosine, and placing by them gives
+// exactly the floats of placing by the bank in degrees.
+TEST(FramePlacement, BankTurnPlacesExactlyAsTheBankInDegrees) {
+  const TrackPoint frame = tiltedFrame();
+  for (float bank : {0.0f, 90.0f, -37.3f, 0.001f, 359.99f, 1234.5f}) {
+    SCOPED_TRACE(bank);
+    const BankTurn turn = bankTurn(bank);
+    const double radians = bank * kDegreesToRadians;
+    EXPECT_EQ(turn.sine, static_cast<float>(std::sin(radians)));
+    EXPECT_EQ(turn.cosine, static_cast<float>(std::cos(radians)));
+    for (const Vector3& local : {Vector3{0.25f, -1.5f, 3.0f}, Vector3{-7.0f, 0.125f, -0.5f}}) {
+      Vector3 byDegrees = local;
+      Vector3 byTurn = local;
+      toWorldPoint(frame, byDegrees, frame.position, bank);
+      toWorldPoint(frame, byTurn, frame.position, turn);
+      EXPECT_EQ(std::memcmp(&byDegrees, &byTurn, sizeof byTurn), 0);
+      byDegrees = local;
+      byTurn = local;
+      toWorldDirection(frame, byDegrees, bank);
+      toWorldDirection(frame, byTurn, turn);
+      EXPECT_EQ(std::memcmp(&byDegrees, &byTurn, sizeof byTurn), 0);
+    }
+  }
 }
 
 TEST(Matrices, ElementLayoutIsOpenGLColumnOrder) {
