@@ -53,6 +53,30 @@ struct StyleInfoValues {
   double thirdTuning;
 };
 
+// The values of the engine style rs5 with another resource folder: the three
+// structure styles "Normal", "Tri" and "Quad", and the default colours, flags
+// and tuning values that most styles report unchanged. A style changes what
+// its own record says differently.
+constexpr StyleInfoValues standardStyleInfo(const char* resourceFolder) {
+  return {
+      3,
+      {"Normal", "Tri", "Quad", nullptr},
+      {{0.46875f, 0, 0}, {0.46875f, 0, 0}, {0.46875f, 0, 0}, {0.46875f, 0, 0}, {0, 0, 0.4f}, {0, 0, 0.4f}},
+      {1, 1, 1},
+      resourceFolder,
+      {{0, 0, 0.4f},
+       {0.5859375f, 0.5859375f, 0},
+       {0.5859375f, 0.5859375f, 0},
+       {0, 0, 0.4f},
+       {0.5859375f, 0.5859375f, 0},
+       {0, 0, 0.4f},
+       {0.234375f, 0.234375f, 0.234375f}},
+      5.0f,
+      0.0f,
+      0.00115,
+  };
+}
+
 // The piece names of the seven resource names, in record order.
 extern const char* const kResourcePieceNames[kResourceNameCount];
 

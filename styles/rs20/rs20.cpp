@@ -16,23 +16,14 @@ namespace rs20 {
 using engine::StyleInfo;
 using engine::StyleInfoValues;
 
-constexpr StyleInfoValues kInfo = {
-    1,
-    {"Normal", nullptr, nullptr, nullptr},
-    {{0.46875f, 0, 0}, {0.46875f, 0, 0}, {0.46875f, 0, 0}, {0.46875f, 0, 0}, {0, 0, 0.4f}, {0, 0, 0.4f}},
-    {1, 1, 1},
-    "rs20",
-    {{0, 0, 0.4f},
-     {0.5859375f, 0.5859375f, 0},
-     {0.5859375f, 0.5859375f, 0},
-     {0, 0, 0.4f},
-     {0.5859375f, 0.5859375f, 0},
-     {0, 0, 0.4f},
-     {0.234375f, 0.234375f, 0.234375f}},
-    5.0f,
-    0.0f,
-    0.00115,
-};
+// rs5's record with one structure style, "Normal", and rs20's resource folder.
+constexpr StyleInfoValues kInfo = [] {
+  StyleInfoValues info = engine::standardStyleInfo("rs20");
+  info.structureStyleCount = 1;
+  info.optionNames[1] = nullptr;
+  info.optionNames[2] = nullptr;
+  return info;
+}();
 
 // The handle every dNewTrack returns; no object stands behind it.
 constexpr std::uintptr_t kTrackHandle = 0x7ffffff;
