@@ -1,10 +1,12 @@
 // The rebuild and render pipeline of the rs5 plug-in on an offscreen Mesa
-// context: dRebuild of the sample coaster and of a 400-segment track of 60
-// points per segment, each beside a floor that compiles as many display lists
-// holding the same vertices, normals, colours and texture coordinates with no
-// geometry work at all (counted by pipeline_census through the GL call
-// recorder), and one frame of dRenderTrack over every segment. Prints the
-// ratio rebuild / floor of each track; the target is at most 1.5.
+// context. dRebuild of the sample coaster and of a 400-segment regular track
+// runs in one loop with its floor, the two alternating on thread CPU time: the
+// floor compiles as many display lists holding exactly the calls the rebuild
+// compiled, with the same arguments, replayed from a recording that
+// pipeline_census makes through the GL call recorder; so the floor does no
+// geometry work at all. Prints the minimum and median ratio rebuild / floor of
+// each track (goal at most 1.2), and times one frame of dRenderTrack over every
+// segment.
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
@@ -16,8 +18,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "bench/pipeline/paired_timing.h"
 #include "bench/pipeline/scenarios.h"
 #include "host/core/host_environment.h"
 #include "host/core/plugin_module.h"
@@ -26,15 +30,17 @@
 
 namespace {
 
-using pipeline_bench::ListCensus;
+using pipeline_bench::ListStream;
+using pipeline_bench::Op;
 
 constexpr float kNearCamera = 10.0f;  // detail level 0
 constexpr int kContextSize = 64;      // the frame benchmark rasterizes little
+constexpr double kGoal = 1.2;
 
 struct Scenario {
   std::unique_ptr<host::RideRecords> ride;
   ZrTrack track = nullptr;
-  std::vector<ListCensus> census;
+  std::vector<ListStream> lists;
   std::vector<GLuint> floorLists;
   long vertices = 0;
 };
@@ -53,16 +59,13 @@ struct Bench {
 
 Bench* gBench = nullptr;
 
-// What pipeline_census counts in the lists of one track's rebuild.
-bool readCensus(const std::string& scenario, const std::filesystem::path& dataFolder, std::vector<ListCensus>& out) {
+// What pipeline_census recorded of one track's rebuild.
+bool readCensus(const std::string& scenario, const std::filesystem::path& dataFolder, std::vector<ListStream>& out) {
   const std::string command = std::string(ZR_CENSUS_PROGRAM) + " " + scenario + " '" + dataFolder.string() + "'";
   std::FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return false;
-  ListCensus c;
-  while (std::fscanf(pipe, "%ld %ld %ld %ld %ld", &c.vertices, &c.normals, &c.colors, &c.texCoords,
-                     &c.primitives) == 5)
-    out.push_back(c);
-  return pclose(pipe) == 0 && !out.empty();
+  const bool read = pipeline_bench::readStreams(pipe, out);
+  return pclose(pipe) == 0 && read && !out.empty();
 }
 
 bool setUp(Bench& bench) {
@@ -96,12 +99,12 @@ bool setUp(Bench& bench) {
     scenario.track = bench.plugin().dNewTrack(scenario.ride->ride());
     engine::RideRecord& ride = *scenario.ride->ride();
     for (int i = 0; i < ride.supportCount; ++i) bench.plugin().dAddSupport(scenario.track, &ride.supports[i]);
-    if (!scenario.track || !readCensus(name, bench.dataFolder, scenario.census)) {
-      std::cerr << "bench_pipeline: no census of the " << name << " track\n";
+    if (!scenario.track || !readCensus(name, bench.dataFolder, scenario.lists)) {
+      std::cerr << "bench_pipeline: no recording of the " << name << " track's rebuild\n";
       return false;
     }
-    for (const ListCensus& c : scenario.census) scenario.vertices += c.vertices;
-    scenario.floorLists.assign(scenario.census.size(), 0);
+    for (const ListStream& list : scenario.lists) scenario.vertices += list.vertices;
+    scenario.floorLists.assign(scenario.lists.size(), 0);
   }
   return true;
 }
@@ -115,79 +118,67 @@ void tearDown(Bench& bench) {
   std::filesystem::remove_all(bench.dataFolder, ignored);
 }
 
-// Coordinates, normals, colours and texture coordinates the floor lists take
-// from: fixed values, so the floor does no geometry work.
-struct FloorValues {
-  static constexpr int kCount = 64;
-  GLfloat positions[kCount][3];
-  GLfloat normals[kCount][3];
-  GLbyte colors[kCount][3];
-  GLfloat texCoords[kCount][2];
+GLbyte byteArg(float value) { return static_cast<GLbyte>(value); }
+GLubyte ubyteArg(float value) { return static_cast<GLubyte>(value); }
+GLenum enumArg(float value) { return static_cast<GLenum>(value); }
 
-  FloorValues() {
-    for (int i = 0; i < kCount; ++i) {
-      positions[i][0] = static_cast<GLfloat>(i);
-      positions[i][1] = static_cast<GLfloat>(i % 7);
-      positions[i][2] = static_cast<GLfloat>(i % 5);
-      normals[i][0] = 0;
-      normals[i][1] = 1;
-      normals[i][2] = 0;
-      colors[i][0] = colors[i][1] = colors[i][2] = static_cast<GLbyte>(i);
-      texCoords[i][0] = static_cast<GLfloat>(i) / kCount;
-      texCoords[i][1] = 0.5f;
+// Issues one list's recorded calls with their recorded arguments.
+void replay(const ListStream& list) {
+  const float* a = list.args.data();
+  for (Op op : list.ops) {
+    switch (op) {
+      case Op::Begin: glBegin(enumArg(a[0])); break;
+      case Op::End: glEnd(); break;
+      case Op::Vertex3f: glVertex3f(a[0], a[1], a[2]); break;
+      case Op::Normal3f: glNormal3f(a[0], a[1], a[2]); break;
+      case Op::Color3b: glColor3b(byteArg(a[0]), byteArg(a[1]), byteArg(a[2])); break;
+      case Op::Color3f: glColor3f(a[0], a[1], a[2]); break;
+      case Op::Color4f: glColor4f(a[0], a[1], a[2], a[3]); break;
+      case Op::Color3ub: glColor3ub(ubyteArg(a[0]), ubyteArg(a[1]), ubyteArg(a[2])); break;
+      case Op::Color4ub: glColor4ub(ubyteArg(a[0]), ubyteArg(a[1]), ubyteArg(a[2]), ubyteArg(a[3])); break;
+      case Op::TexCoord2f: glTexCoord2f(a[0], a[1]); break;
+      case Op::Enable: glEnable(enumArg(a[0])); break;
+      case Op::Disable: glDisable(enumArg(a[0])); break;
+      case Op::BindTexture: glBindTexture(enumArg(a[0]), static_cast<GLuint>(a[1])); break;
+      case Op::CallList: glCallList(static_cast<GLuint>(a[0])); break;
+      case Op::PushMatrix: glPushMatrix(); break;
+      case Op::PopMatrix: glPopMatrix(); break;
+      case Op::MultMatrixf: glMultMatrixf(a); break;
+      case Op::BlendFunc: glBlendFunc(enumArg(a[0]), enumArg(a[1])); break;
+      case Op::AlphaFunc: glAlphaFunc(enumArg(a[0]), a[1]); break;
+      case Op::DepthMask: glDepthMask(static_cast<GLboolean>(a[0])); break;
+      case Op::Count: break;
     }
-  }
-};
-
-// One floor list: the census's primitives sharing its vertices, each vertex
-// with a normal, colour and texture coordinate while the census has them.
-void emitFloorList(const ListCensus& c, const FloorValues& values) {
-  const long primitives = c.primitives > 0 ? c.primitives : 1;
-  const long perPrimitive = c.vertices / primitives;
-  long v = 0;
-  for (long p = 0; p < primitives && v < c.vertices; ++p) {
-    const long end = p + 1 == primitives ? c.vertices : v + perPrimitive;
-    glBegin(GL_TRIANGLE_STRIP);
-    for (; v < end; ++v) {
-      const int k = static_cast<int>(v % FloorValues::kCount);
-      if (v < c.normals) glNormal3fv(values.normals[k]);
-      if (v < c.colors) glColor3bv(values.colors[k]);
-      if (v < c.texCoords) glTexCoord2fv(values.texCoords[k]);
-      glVertex3fv(values.positions[k]);
-    }
-    glEnd();
+    a += pipeline_bench::opArguments(op);
   }
 }
 
-void compileFloorLists(Scenario& scenario, const FloorValues& values) {
-  for (std::size_t i = 0; i < scenario.census.size(); ++i) {
+// The floor: every list the rebuild compiled, deleted and compiled again
+// with the rebuild's own calls.
+void compileFloorLists(Scenario& scenario) {
+  for (std::size_t i = 0; i < scenario.lists.size(); ++i) {
     GLuint& name = scenario.floorLists[i];
     if (name != 0 && glIsList(name)) glDeleteLists(name, 1);
     name = glGenLists(1);
     glNewList(name, GL_COMPILE);
-    emitFloorList(scenario.census[i], values);
+    replay(scenario.lists[i]);
     glEndList();
   }
 }
 
-void BM_Rebuild(benchmark::State& state, const std::string& name) {
+void BM_RebuildAgainstFloor(benchmark::State& state, const std::string& name) {
   Scenario& scenario = gBench->scenarios.at(name);
-  for (auto _ : state) {
-    gBench->plugin().dRebuild(scenario.track);
-    glFinish();
-  }
-  state.counters["lists"] = static_cast<double>(scenario.census.size());
-  state.counters["vertices"] = static_cast<double>(scenario.vertices);
-}
-
-void BM_Floor(benchmark::State& state, const std::string& name) {
-  Scenario& scenario = gBench->scenarios.at(name);
-  static const FloorValues values;
-  for (auto _ : state) {
-    compileFloorLists(scenario, values);
-    glFinish();
-  }
-  state.counters["lists"] = static_cast<double>(scenario.census.size());
+  paired_timing::run(
+      state, name + " track",
+      [&] {
+        gBench->plugin().dRebuild(scenario.track);
+        glFinish();
+      },
+      [&] {
+        compileFloorLists(scenario);
+        glFinish();
+      });
+  state.counters["lists"] = static_cast<double>(scenario.lists.size());
   state.counters["vertices"] = static_cast<double>(scenario.vertices);
 }
 
@@ -206,28 +197,6 @@ void BM_RenderFrame(benchmark::State& state, const std::string& name) {
   state.counters["segments"] = scenario.ride->track().segmentCount - 1;
 }
 
-// Keeps each benchmark's time per iteration, to print the ratios after the run.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.iterations > 0) seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void printRatios(std::ostream& out) const {
-    for (const char* name : {"sample", "regular"}) {
-      const auto rebuild = seconds_.find(std::string("Rebuild/") + name);
-      const auto floor = seconds_.find(std::string("Floor/") + name);
-      if (rebuild == seconds_.end() || floor == seconds_.end() || floor->second <= 0) continue;
-      out << "ratio rebuild/floor, " << name << " track: " << rebuild->second / floor->second
-          << " (target at most 1.5)\n";
-    }
-  }
-
- private:
-  std::map<std::string, double> seconds_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -238,17 +207,19 @@ int main(int argc, char** argv) {
     tearDown(bench);
     return 1;
   }
-  for (const char* name : {"sample", "regular"}) {
-    benchmark::RegisterBenchmark((std::string("Rebuild/") + name).c_str(), BM_Rebuild, std::string(name))
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((std::string("Floor/") + name).c_str(), BM_Floor, std::string(name))
+  // A fixed number of pairs, whatever --benchmark_min_time says, so that even
+  // a short run's median stands on enough of them.
+  const std::pair<const char*, int> pairs[] = {{"sample", 40}, {"regular", 12}};
+  for (const auto& [name, count] : pairs) {
+    benchmark::RegisterBenchmark((std::string("RebuildAgainstFloor/") + name).c_str(), BM_RebuildAgainstFloor,
+                                 std::string(name))
+        ->Iterations(count)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((std::string("RenderFrame/") + name).c_str(), BM_RenderFrame, std::string(name))
         ->Unit(benchmark::kMillisecond);
   }
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatios(std::cout);
+  benchmark::RunSpecifiedBenchmarks();
+  paired_timing::printSummary("rebuild", kGoal);
   tearDown(bench);
   benchmark::Shutdown();
   return 0;

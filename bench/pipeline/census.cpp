@@ -1,10 +1,10 @@
 // pipeline_census SCENARIO DATA_FOLDER: rebuilds a benchmark track with the
-// rs5 plug-in over the GL call recorder and prints, for every display list
-// the rebuild compiled, how many vertices, normals, colours, texture
-// coordinates and primitives it holds, one list per line.
+// rs5 plug-in over the GL call recorder and writes to standard output, in the
+// order the rebuild compiled them, every display list's calls with their
+// arguments (scenarios.h), for the benchmark's floor to replay.
 
 #include <cstdio>
-#include <set>
+#include <map>
 #include <string>
 
 #include "bench/pipeline/scenarios.h"
@@ -14,19 +14,31 @@
 
 namespace {
 
-using glrec::Fn;
+using pipeline_bench::ListStream;
+using pipeline_bench::Op;
 
-pipeline_bench::ListCensus countCalls(const glrec::Calls& calls) {
-  pipeline_bench::ListCensus census;
+// The operation of each entry point a list may hold.
+std::map<std::string, Op> opsByName() {
+  std::map<std::string, Op> ops;
+  for (int i = 0; i < static_cast<int>(Op::Count); ++i) ops[pipeline_bench::opName(static_cast<Op>(i))] = static_cast<Op>(i);
+  return ops;
+}
+
+// The list's calls as operations; false (naming the call) for an entry point
+// the floor cannot replay.
+bool toStream(const glrec::Calls& calls, ListStream& out) {
+  static const std::map<std::string, Op> ops = opsByName();
   for (const glrec::Call& call : calls) {
-    const std::string name = call.name();
-    if (name.rfind("glVertex", 0) == 0) ++census.vertices;
-    else if (name.rfind("glNormal", 0) == 0) ++census.normals;
-    else if (name.rfind("glColor", 0) == 0) ++census.colors;
-    else if (name.rfind("glTexCoord", 0) == 0) ++census.texCoords;
-    else if (call.fn == Fn::glBegin) ++census.primitives;
+    const auto op = ops.find(call.name());
+    if (op == ops.end() || call.args.size() != static_cast<std::size_t>(pipeline_bench::opArguments(op->second))) {
+      std::fprintf(stderr, "pipeline_census: the floor cannot replay %s with %zu arguments\n", call.name(),
+                   call.args.size());
+      return false;
+    }
+    out.ops.push_back(op->second);
+    for (double arg : call.args) out.args.push_back(static_cast<float>(arg));
   }
-  return census;
+  return true;
 }
 
 }  // namespace
@@ -51,16 +63,29 @@ int main(int argc, char** argv) {
   engine::RideRecord& records = *ride->ride();
   for (int i = 0; i < records.supportCount; ++i) plugin.dAddSupport(track, &records.supports[i]);
 
-  glrec::Recorder& recorder = glrec::Recorder::instance();
-  const std::vector<GLuint> before = recorder.listNames();
-  const std::set<GLuint> loaded(before.begin(), before.end());
+  // The benchmark rebuilds again and again: record a rebuild that follows one.
   plugin.dRebuild(track);
-  for (GLuint name : recorder.listNames()) {
-    if (loaded.count(name)) continue;
-    const pipeline_bench::ListCensus c = countCalls(*recorder.list(name));
-    std::printf("%ld %ld %ld %ld %ld\n", c.vertices, c.normals, c.colors, c.texCoords, c.primitives);
+  glrec::Recorder& recorder = glrec::Recorder::instance();
+  recorder.clearCalls();
+  plugin.dRebuild(track);
+  std::vector<ListStream> lists;
+  std::map<GLuint, int> compiled;
+  bool ok = true;
+  for (const glrec::Call& call : recorder.calls()) {
+    if (call.fn != glrec::Fn::glNewList) continue;
+    const GLuint name = static_cast<GLuint>(call.arg(0));
+    const glrec::Calls* contents = recorder.list(name);
+    if (contents == nullptr || ++compiled[name] > 1) {
+      // A name compiled twice in one rebuild keeps only its last contents.
+      std::fprintf(stderr, "pipeline_census: list %u cannot be recorded\n", name);
+      ok = false;
+      break;
+    }
+    lists.emplace_back();
+    if (!(ok = toStream(*contents, lists.back()))) break;
   }
   plugin.dDeleteTrack(track);
   plugin.dShutDown();
+  if (!ok || lists.empty() || !pipeline_bench::writeStreams(stdout, lists) || std::fflush(stdout) != 0) return 1;
   return 0;
 }
