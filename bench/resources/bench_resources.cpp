@@ -1,6 +1,8 @@
-// Image loading against a bare decode of the same file, and rs5's dUpdate.
-// After the runs the ratio of loadImage to the bare decode is printed for PNG
-// and JPEG (the goal is at most 1.15).
+// Image loading against a bare decode of the same file, the two alternating
+// on thread CPU time, and rs5's dUpdate. The bare decode is the floor: the
+// library alone decoding the file's RGB rows into an uninitialised buffer.
+// After the runs the minimum and median ratio of loadImage to the bare decode
+// is printed for PNG and JPEG (the goal is at most 1.15).
 
 #include <benchmark/benchmark.h>
 #include <jpeglib.h>
@@ -9,11 +11,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/pipeline/paired_timing.h"
 #include "engine/resources/texture.h"
 #include "host/core/host_environment.h"
 #include "host/core/plugin_module.h"
@@ -49,19 +51,11 @@ const ImageFiles& files() {
   return instance;
 }
 
-void loadImage(benchmark::State& state, const std::string& path) {
-  engine::Texture texture;
-  for (auto _ : state) {
-    if (!texture.loadImage(path.c_str())) state.SkipWithError("loadImage failed");
-    benchmark::DoNotOptimize(texture.pixels.get());
-  }
-}
-
-void BM_LoadImagePng(benchmark::State& state) { loadImage(state, files().png); }
-void BM_LoadImageJpeg(benchmark::State& state) { loadImage(state, files().jpeg); }
+// A pixel buffer as the loader allocates it: uninitialised, never cleared.
+using PixelBuffer = std::unique_ptr<std::uint8_t[]>;
 
 // libpng alone: the rows of the file into one buffer.
-bool barePng(const std::string& path, std::vector<std::uint8_t>& out) {
+bool barePng(const std::string& path, PixelBuffer& out) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return false;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -75,9 +69,9 @@ bool barePng(const std::string& path, std::vector<std::uint8_t>& out) {
   png_read_info(png, info);
   const png_uint_32 height = png_get_image_height(png, info);
   const std::size_t rowBytes = png_get_rowbytes(png, info);
-  out.resize(rowBytes * height);
+  out.reset(new std::uint8_t[rowBytes * height]);
   std::vector<png_bytep> rows(height);
-  for (png_uint_32 y = 0; y < height; ++y) rows[y] = out.data() + rowBytes * y;
+  for (png_uint_32 y = 0; y < height; ++y) rows[y] = out.get() + rowBytes * y;
   png_read_image(png, rows.data());
   png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
@@ -86,7 +80,7 @@ bool barePng(const std::string& path, std::vector<std::uint8_t>& out) {
 }
 
 // libjpeg-turbo alone: RGB rows of the file into one buffer.
-bool bareJpeg(const std::string& path, std::vector<std::uint8_t>& out) {
+bool bareJpeg(const std::string& path, PixelBuffer& out) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return false;
   jpeg_decompress_struct cinfo;
@@ -98,9 +92,9 @@ bool bareJpeg(const std::string& path, std::vector<std::uint8_t>& out) {
   cinfo.out_color_space = JCS_RGB;
   jpeg_start_decompress(&cinfo);
   const std::size_t rowBytes = static_cast<std::size_t>(cinfo.output_width) * 3;
-  out.resize(rowBytes * cinfo.output_height);
+  out.reset(new std::uint8_t[rowBytes * cinfo.output_height]);
   while (cinfo.output_scanline < cinfo.output_height) {
-    JSAMPROW row = out.data() + rowBytes * cinfo.output_scanline;
+    JSAMPROW row = out.get() + rowBytes * cinfo.output_scanline;
     jpeg_read_scanlines(&cinfo, &row, 1);
   }
   jpeg_finish_decompress(&cinfo);
@@ -109,17 +103,29 @@ bool bareJpeg(const std::string& path, std::vector<std::uint8_t>& out) {
   return true;
 }
 
-template <bool (*Decode)(const std::string&, std::vector<std::uint8_t>&)>
-void bareDecode(benchmark::State& state, const std::string& path) {
-  for (auto _ : state) {
-    std::vector<std::uint8_t> pixels;  // a fresh buffer each time, as loadImage allocates
-    if (!Decode(path, pixels)) state.SkipWithError("decode failed");
-    benchmark::DoNotOptimize(pixels.data());
-  }
+// loadImage against the bare decode of the same file, alternating.
+template <bool (*Decode)(const std::string&, PixelBuffer&)>
+void loadAgainstBareDecode(benchmark::State& state, const std::string& name, const std::string& path) {
+  engine::Texture texture;
+  PixelBuffer pixels;
+  bool ok = true;
+  paired_timing::run(
+      state, name, [&] { ok = texture.loadImage(path.c_str()) && ok; },
+      [&] {
+        pixels.reset();  // a fresh buffer each time, as loadImage frees and allocates
+        ok = Decode(path, pixels) && ok;
+      });
+  benchmark::DoNotOptimize(texture.pixels.get());
+  benchmark::DoNotOptimize(pixels.get());
+  if (!ok) state.SkipWithError("a load or decode failed");
 }
 
-void BM_BareDecodePng(benchmark::State& state) { bareDecode<barePng>(state, files().png); }
-void BM_BareDecodeJpeg(benchmark::State& state) { bareDecode<bareJpeg>(state, files().jpeg); }
+void BM_LoadImagePng(benchmark::State& state) {
+  loadAgainstBareDecode<barePng>(state, "PNG 1024 x 1024", files().png);
+}
+void BM_LoadImageJpeg(benchmark::State& state) {
+  loadAgainstBareDecode<bareJpeg>(state, "JPEG 1024 x 1024", files().jpeg);
+}
 
 // rs5's dUpdate on the sample data: five textures and 58 models, every call
 // replacing what the one before loaded.
@@ -144,40 +150,16 @@ void BM_UpdateRs5(benchmark::State& state) {
 }
 
 BENCHMARK(BM_LoadImagePng)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareDecodePng)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadImageJpeg)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareDecodeJpeg)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpdateRs5)->Unit(benchmark::kMillisecond);
-
-// Keeps each run's time per iteration so the ratios can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.iterations > 0) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void printRatio(const char* what, const std::string& ours, const std::string& bare) const {
-    const auto a = times_.find(ours);
-    const auto b = times_.find(bare);
-    if (a == times_.end() || b == times_.end() || b->second <= 0) return;
-    std::printf("%s: loadImage / bare decode = %.3f (goal at most 1.15)\n", what, a->second / b->second);
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatio("PNG 1024 x 1024", "BM_LoadImagePng", "BM_BareDecodePng");
-  reporter.printRatio("JPEG 1024 x 1024", "BM_LoadImageJpeg", "BM_BareDecodeJpeg");
+  benchmark::RunSpecifiedBenchmarks();
+  paired_timing::printSummary("loadImage", 1.15);
   benchmark::Shutdown();
   return 0;
 }
