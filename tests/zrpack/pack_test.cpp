@@ -2,10 +2,14 @@
 
 #include <bzlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 
+#include "tests/zrpack/fixtures/memory_files.h"
 #include "tests/zrpack/fixtures/pack_fixtures.h"
 #include "tools/zrpack/pack/bytes.h"
 #include "tools/zrpack/pack/messages.h"
@@ -15,9 +19,12 @@
 namespace zrpack {
 namespace {
 
+namespace fs = std::filesystem;
+
 using fixtures::Bytes;
 using fixtures::itemRecord;
 using fixtures::kzmModel;
+using fixtures::sampleContent;
 using fixtures::StreamEntry;
 using fixtures::TempFolder;
 using fixtures::toBytes;
@@ -212,14 +219,6 @@ TEST_F(Packing, EdgeCasesOfTheEntryStream) {
   EXPECT_EQ(entryStreamOf(bytes).size(), 264u);
   EXPECT_EQ(bytes[280], 0);
 
-  PackResult none = pack({"notes.txt", "readme"});
-  EXPECT_EQ(none.status, PackStatus::Written);
-  EXPECT_EQ(none.entryCount, 0u);
-  bytes = packBytes();
-  EXPECT_EQ(readU32(bytes.data() + kStreamLengthOffset), 0u);
-  EXPECT_GT(bytes.size(), kCompressedDataOffset);  // an empty stream, compressed
-  EXPECT_TRUE(entryStreamOf(bytes).empty());
-
   game.write("Music\\a.ogg", "a");
   game.write("Music\\c.ogg", "c");
   PackResult missing = pack({"a.ogg", "b.ogg", "c.ogg", "A.ogg"});
@@ -227,8 +226,61 @@ TEST_F(Packing, EdgeCasesOfTheEntryStream) {
   ASSERT_EQ(missing.leftOut.size(), 1u);
   EXPECT_EQ(missing.leftOut[0].path, "Music\\b.ogg");
   EXPECT_EQ(missing.leftOut[0].reason, LeftOutReason::CannotRead);
-  EXPECT_EQ(packMessage(missing, packPath()), "");
   EXPECT_FALSE(game.exists("add.zr"));
+}
+
+// A listed item whose own file cannot be read is named; a file it names that is
+// missing is not. With nothing to pack, no pack is written.
+TEST_F(Packing, ItemsThatCouldNotBeReadAreReported) {
+  game.write("Music\\a.ogg", "a");
+  game.write("Objects\\Bench2.KZM", kzmModel(32, {{"missing.png", 1, 3}}));  // found in any case
+  game.write("V2D\\oak.zrtree", itemRecord(268, {{8, "missing.png"}}));
+  PackResult some = pack({"a.ogg", "b.ogg", "Bench2.kzm", "elm.zrtree", "oak.zrtree", "notes.txt"});
+  EXPECT_EQ(some.status, PackStatus::Written);
+  EXPECT_EQ(some.entryCount, 3u);
+  EXPECT_EQ(some.unreadItems, (std::vector<std::string>{"b.ogg", "elm.zrtree"}));
+  EXPECT_EQ(packMessage(some, packPath()),
+            "These items could not be read: b.ogg, elm.zrtree. "
+            "The Add-On Pack was written without them.");
+  EXPECT_EQ(entriesOf(entryStreamOf(packBytes()))[1].path, "Objects\\Bench2.kzm");
+
+  PackResult one = pack({"a.ogg", "c.ogg"});
+  EXPECT_EQ(packMessage(one, packPath()),
+            "This item could not be read: c.ogg. The Add-On Pack was written without it.");
+
+  fs::remove(packPath());
+  PackResult none = pack({"b.ogg", "notes.txt", "readme"});
+  EXPECT_EQ(none.status, PackStatus::NothingToPack);
+  EXPECT_EQ(packMessage(none, packPath()),
+            "This item could not be read: b.ogg. None of the listed files could be packed. "
+            "No Add-On Pack was written.");
+  EXPECT_FALSE(fs::exists(packPath()));
+  EXPECT_FALSE(game.exists("add.zr"));
+}
+
+// The pack may not be the temporary file: packing would write the pack over its
+// own entry stream and then delete it.
+TEST_F(Packing, ThePackIsNeverTheTemporaryFile) {
+  game.write("Music\\a.ogg", "a");
+  for (std::string name : {"add.zr", "ADD.ZR"}) {
+    PackRequest request{game.path(), {"a.ogg"}, "", game.path() + name, 0};
+    PackResult result = buildPack(request);
+    EXPECT_EQ(result.status, PackStatus::PackIsTemporaryFile) << name;
+    EXPECT_EQ(packMessage(result, request.packPath),
+              "The Add-On Pack cannot be named " + request.packPath +
+                  ": that is the pack tool's temporary file. No Add-On Pack was written.");
+    EXPECT_FALSE(game.exists("add.zr"));
+  }
+}
+
+// The temporary file left as a link is not written through.
+TEST_F(Packing, TheTemporaryFileIsNotWrittenThroughALink) {
+  TempFolder outside;
+  outside.write("victim.txt", "outside");
+  fs::create_symlink(outside.path() + "victim.txt", game.path() + "add.zr");
+  game.write("Music\\a.ogg", "a");
+  EXPECT_EQ(pack({"a.ogg"}).status, PackStatus::CannotCreateTemporaryFile);
+  EXPECT_EQ(outside.read("victim.txt"), toBytes("outside"));
 }
 
 TEST_F(Packing, RefusedNamesAreLeftOutAndReported) {
@@ -285,15 +337,33 @@ class Unpacking : public testing::Test {
     return unpackPack(game.path(), packs.path() + "p.zrpack");
   }
 
-  // Unpacks a stream in which every entry but the last names an unsafe path:
-  // only the last is written.
-  void expectOnlyTheLastEntryWritten(const Bytes& stream, std::uint32_t entryCount) {
-    UnpackResult result = unpack(fixtures::packOf(stream, entryCount));
-    EXPECT_EQ(result.written, 1u);
-    ASSERT_EQ(result.skipped.size(), entryCount - 1);
-    for (const SkippedEntry& skipped : result.skipped) {
-      EXPECT_EQ(skipped.reason, SkipReason::UnsafePath) << skipped.path;
+  // Checks each entry's outcome: nullopt for written, else the reason it was skipped.
+  struct Expected {
+    std::string path;
+    std::optional<SkipReason> reason;
+  };
+  UnpackResult unpackAndCheck(const std::vector<Expected>& table) {
+    std::vector<StreamEntry> entries;
+    for (const Expected& row : table) entries.push_back({row.path, toBytes("new " + row.path)});
+    UnpackResult result =
+        unpack(fixtures::packOf(fixtures::entryStream(entries), static_cast<std::uint32_t>(table.size())));
+    std::vector<Expected> skipped;
+    for (const SkippedEntry& entry : result.skipped) skipped.push_back({entry.path, entry.reason});
+    std::size_t at = 0;
+    for (const Expected& row : table) {
+      if (!row.reason) continue;
+      SCOPED_TRACE(row.path);
+      if (at == skipped.size()) {
+        ADD_FAILURE() << "written, not skipped";
+        continue;
+      }
+      EXPECT_EQ(skipped[at].path, row.path);
+      EXPECT_EQ(skipped[at].reason, row.reason);
+      ++at;
     }
+    EXPECT_EQ(at, skipped.size());
+    EXPECT_FALSE(game.exists("add.zr"));
+    return result;
   }
 
   TempFolder game;
@@ -304,64 +374,200 @@ TEST_F(Unpacking, OnlyTheLastFolderLevelIsCreated) {
   game.write("Objects\\keep", "");
   Bytes stream = fixtures::entryStream({{"Objects\\Extra\\bench.kzm", toBytes("bench")},
                                         {"Objects\\a\\b\\c.png", toBytes("deep")},
-                                        {"Objects\\after.png", toBytes("after")}});
-  UnpackResult result = unpack(fixtures::packOf(stream, 3));
+                                        {"Objects\\after.png", toBytes("after")},
+                                        {"Music\\new.ogg", toBytes("music")}});
+  UnpackResult result = unpack(fixtures::packOf(stream, 4));
   EXPECT_EQ(result.status, UnpackStatus::PartlyUnpacked);
-  EXPECT_EQ(result.written, 2u);
+  EXPECT_EQ(result.written, 3u);
   ASSERT_EQ(result.skipped.size(), 1u);
   EXPECT_EQ(result.skipped[0].path, "Objects\\a\\b\\c.png");
   EXPECT_EQ(result.skipped[0].reason, SkipReason::CannotCreate);
   EXPECT_EQ(game.read("Objects/Extra/bench.kzm"), toBytes("bench"));
   EXPECT_EQ(game.read("Objects/after.png"), toBytes("after"));
+  EXPECT_EQ(game.read("Music/new.ogg"), toBytes("music"));  // the item folder is the last level
   EXPECT_FALSE(game.exists("Objects/a"));
   EXPECT_EQ(unpackMessage(result),
-            "The Package was only partly unpacked: 2 of 3 files were written. "
-            "Not written: Objects\\a\\b\\c.png.");
+            "The Package was only partly unpacked: 3 of 4 files were written. "
+            "Not written: Objects\\a\\b\\c.png (could not be written).");
 }
 
-TEST_F(Unpacking, PathsLeadingOutsideTheBaseFolderAreNeverWritten) {
+// Paths that would reach the game's own files, leave the game folder or name a
+// device: none is written, each is reported with its reason, and the entries
+// after them are written.
+TEST_F(Unpacking, WritesOnlyUnderTheItemFolders) {
   TempFolder outside;
-  std::string escape = outside.path() + "escaped.txt";
-  Bytes stream = fixtures::entryStream({{"..\\outside.txt", toBytes("x")},
-                                        {"../outside.txt", toBytes("x")},
-                                        {"Objects\\..\\..\\outside.txt", toBytes("x")},
-                                        {escape, toBytes("x")},
-                                        {"\\rooted.txt", toBytes("x")},
-                                        {"C:\\drive.txt", toBytes("x")},
-                                        {"c:drive.txt", toBytes("x")},
-                                        {"ADD.ZR", toBytes("x")},
-                                        {"next.txt", toBytes("next")}});
-  expectOnlyTheLastEntryWritten(stream, 9);
-  EXPECT_EQ(game.files(), std::vector<std::string>{"next.txt"});
+  for (const char* own : {"zrcore.dzr", "rs5.zrd", "zorvane", "zrpack"}) game.write(own, "game's own");
+  game.write("Objects\\keep", "");
+  const auto unsafe = SkipReason::UnsafePath;
+  const auto notInItemFolder = SkipReason::NotInItemFolder;
+  UnpackResult result = unpackAndCheck({
+      {"zrcore.dzr", notInItemFolder},
+      {"rs5.zrd", notInItemFolder},
+      {"ZORVANE", notInItemFolder},
+      {"add.zr", notInItemFolder},
+      {"Styles\\Models\\rs5cp.kzm", notInItemFolder},
+      {"Packs\\other.zrpack", notInItemFolder},
+      {"Objects", notInItemFolder},   // no file name behind the folder
+      {"Objects.\\a.png", notInItemFolder},
+      {"..\\outside.txt", unsafe},
+      {"../outside.txt", unsafe},
+      {"Objects\\..\\..\\outside.txt", unsafe},
+      {"Objects\\..\\zrcore.dzr", unsafe},
+      {outside.path() + "escaped.txt", unsafe},
+      {"\\rooted.txt", unsafe},
+      {"C:\\drive.txt", unsafe},
+      {"Objects\\c:drive.txt", unsafe},
+      {".\\add.zr", unsafe},
+      {".\\Objects\\a.png", unsafe},
+      {"Objects\\.\\a.png", unsafe},
+      {"Objects\\...\\a.png", unsafe},
+      {"Objects\\ . \\a.png", unsafe},
+      {"Objects\\\\a.png", unsafe},
+      {"Objects\\", unsafe},
+      {"Objects\\nul", unsafe},
+      {"Objects\\CON.txt", unsafe},
+      {"Music\\aux .ogg", unsafe},
+      {"Ann\\Prn.wav", unsafe},
+      {"Logos\\com1.png", unsafe},
+      {"Logos\\LPT9", unsafe},
+      {"Trains\\Lpt1.tar.gz", unsafe},
+      {"Objects\\nul\\a.png", unsafe},
+      {"Logos\\com10.png", std::nullopt},
+      {"Logos\\console.png", std::nullopt},
+      {"objects\\lower.png", std::nullopt},  // the item folder in any case
+      {"V2D\\oak.zrtree", std::nullopt},
+  });
+  EXPECT_EQ(result.status, UnpackStatus::PartlyUnpacked);
+  EXPECT_EQ(result.written, 4u);
+  EXPECT_EQ(game.files(), (std::vector<std::string>{"Logos/com10.png", "Logos/console.png",
+                                                    "Objects/keep", "Objects/lower.png",
+                                                    "V2D/oak.zrtree", "rs5.zrd", "zorvane",
+                                                    "zrcore.dzr", "zrpack"}));
+  for (const char* own : {"zrcore.dzr", "rs5.zrd", "zorvane", "zrpack"}) {
+    EXPECT_EQ(game.read(own), toBytes("game's own"));
+  }
   EXPECT_TRUE(outside.files().empty());
+  EXPECT_EQ(unpackMessage(result),
+            "The Package was only partly unpacked: 4 of 35 files were written. Not written: "
+            "zrcore.dzr and 7 more (not in an item folder); ..\\outside.txt and 22 more "
+            "(unsafe path).");
 }
 
-TEST_F(Unpacking, TheTemporaryFileIsNeverWrittenFromAnEntry) {
-  // Each names the stream being read, by another spelling of the same path.
-  Bytes stream = fixtures::entryStream({{"add.zr", toBytes("x")},
-                                        {".\\add.zr", toBytes("x")},
-                                        {"./ADD.ZR", toBytes("x")},
-                                        {".\\.\\\\Add.Zr", toBytes("x")},
-                                        {"add.zr. ", toBytes("x")},
-                                        {"next.txt", toBytes("next")}});
-  expectOnlyTheLastEntryWritten(stream, 6);
-  EXPECT_EQ(game.read("next.txt"), toBytes("next"));
-  EXPECT_EQ(game.files(), std::vector<std::string>{"next.txt"});
+// Links already in the game folder: through a linked item folder or subfolder,
+// onto a linked or dangling file, and the temporary file as a link. Nothing is
+// written through any of them, and nothing outside the game folder changes.
+TEST_F(Unpacking, NeverWritesThroughALink) {
+  TempFolder outside;
+  outside.write("victim.txt", "outside");
+  fs::path root(game.path());
+  game.write("Objects\\keep", "");
+  game.write("Music\\keep", "");
+  fs::create_directory_symlink(outside.path(), root / "Trains");
+  fs::create_directory_symlink(outside.path(), root / "Objects/Linked");
+  fs::create_symlink(outside.path() + "victim.txt", root / "Music/song.ogg");
+  fs::create_symlink(outside.path() + "created.txt", root / "Music/dangling.ogg");
+  const auto link = SkipReason::Link;
+  UnpackResult result = unpackAndCheck({
+      {"Trains\\loop.zrtrain", link},
+      {"Objects\\Linked\\bench.kzm", link},
+      {"objects\\LINKED\\bench.kzm", link},
+      {"Music\\song.ogg", link},
+      {"Music\\SONG.OGG", link},
+      {"Music\\dangling.ogg", link},
+      {"Music\\tune.ogg", std::nullopt},
+  });
+  EXPECT_EQ(result.written, 1u);
+  EXPECT_EQ(outside.files(), std::vector<std::string>{"victim.txt"});
+  EXPECT_EQ(outside.read("victim.txt"), toBytes("outside"));
+  EXPECT_EQ(unpackMessage(result),
+            "The Package was only partly unpacked: 1 of 7 files were written. "
+            "Not written: Trains\\loop.zrtrain and 5 more (through a link).");
+
+  // The temporary file left as a link: nothing is unpacked, and its target is kept.
+  fs::create_symlink(outside.path() + "victim.txt", root / "add.zr");
+  UnpackResult refused = unpack(fixtures::packOf(
+      fixtures::entryStream({{"Music\\other.ogg", toBytes("x")}}), 1));
+  EXPECT_EQ(refused.status, UnpackStatus::CannotCreateTemporaryFile);
+  EXPECT_EQ(outside.read("victim.txt"), toBytes("outside"));
+  EXPECT_FALSE(game.exists("Music/other.ogg"));
+}
+
+// The pack being read is never written: neither as the temporary file, by its
+// own name or another link to it, nor by an entry.
+TEST_F(Unpacking, ThePackSurvives) {
+  Bytes pack = fixtures::packOf(fixtures::entryStream({{"Objects\\p.zrpack", toBytes("over")},
+                                                       {"Objects\\a.png", toBytes("a")}}),
+                                2);
+  game.write("add.zr", pack);
+  UnpackResult named = unpackPack(game.path(), game.path() + "add.zr");
+  EXPECT_EQ(named.status, UnpackStatus::PackIsTemporaryFile);
+  EXPECT_EQ(unpackMessage(named),
+            "The Package is the pack tool's temporary file add.zr. Rename it and unpack it "
+            "again. Nothing was unpacked.");
+  EXPECT_EQ(game.read("add.zr"), pack);
+  EXPECT_FALSE(game.exists("Objects"));
+
+  fs::remove(game.path() + "add.zr");
+  packs.write("p.zrpack", pack);
+  fs::create_hard_link(packs.path() + "p.zrpack", game.path() + "add.zr");
+  EXPECT_EQ(unpackPack(game.path(), packs.path() + "p.zrpack").status,
+            UnpackStatus::PackIsTemporaryFile);
+  EXPECT_EQ(packs.read("p.zrpack"), pack);
+  fs::remove(game.path() + "add.zr");
+
+  game.write("Objects\\p.zrpack", pack);
+  UnpackResult inside = unpackPack(game.path(), game.path() + "Objects\\p.zrpack");
+  ASSERT_EQ(inside.skipped.size(), 1u);
+  EXPECT_EQ(inside.skipped[0].reason, SkipReason::ThePack);
+  EXPECT_EQ(game.read("Objects/p.zrpack"), pack);
+  EXPECT_EQ(game.read("Objects/a.png"), toBytes("a"));
+  EXPECT_FALSE(game.exists("add.zr"));
+}
+
+// The unpacking logic runs the same on files held in memory as on the disk.
+TEST_F(Unpacking, FilesInMemoryGetWhatTheDiskGets) {
+  Bytes pack = fixtures::packOf(
+      fixtures::entryStream({{"zrcore.dzr", toBytes("core")},
+                             {"Objects\\Extra\\bench.kzm", toBytes("bench")},
+                             {"Objects\\nul.png", toBytes("device")},
+                             {"Music\\a.ogg", toBytes("a")},
+                             {"Music\\b.ogg", sampleContent(5000, 1)}}),
+      6);
+  game.write("Objects\\keep", "");
+  UnpackResult onDisk = unpack(pack);
+  fixtures::MemoryUnpackFiles memory(pack.data(), pack.size());
+  UnpackResult inMemory = unpackPack(memory);
+  EXPECT_EQ(inMemory.status, onDisk.status);
+  EXPECT_EQ(inMemory.written, onDisk.written);
+  EXPECT_EQ(inMemory.endedEarly, onDisk.endedEarly);
+  EXPECT_EQ(unpackMessage(inMemory), unpackMessage(onDisk));
+  EXPECT_FALSE(memory.temporaryExists());
+  std::vector<std::string> paths;
+  for (const auto& [path, bytes] : memory.written) {
+    paths.push_back(path);
+    std::string native = path;
+    std::replace(native.begin(), native.end(), '\\', '/');
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.end()), game.read(native)) << path;
+  }
+  EXPECT_EQ(paths, (std::vector<std::string>{"Music\\a.ogg", "Music\\b.ogg",
+                                             "Objects\\Extra\\bench.kzm"}));
 }
 
 TEST_F(Unpacking, UnpackingTwiceOverwritesWithTheSameBytes) {
-  Bytes stream = fixtures::entryStream({{"a.txt", toBytes("first")}, {"b.txt", Bytes{}}});
+  Bytes stream =
+      fixtures::entryStream({{"Ann\\a.wav", toBytes("first")}, {"Ann\\b.wav", Bytes{}}});
   Bytes pack = fixtures::packOf(stream, 2);
-  game.write("a.txt", "an older and longer text");
+  game.write("Ann\\a.wav", "an older and longer text");
   EXPECT_EQ(unpack(pack).status, UnpackStatus::Unpacked);
   EXPECT_EQ(unpack(pack).status, UnpackStatus::Unpacked);
-  EXPECT_EQ(game.read("a.txt"), toBytes("first"));
-  EXPECT_EQ(game.read("b.txt"), Bytes{});
-  EXPECT_EQ(game.files(), (std::vector<std::string>{"a.txt", "b.txt"}));
+  EXPECT_EQ(game.read("Ann/a.wav"), toBytes("first"));
+  EXPECT_EQ(game.read("Ann/b.wav"), Bytes{});
+  EXPECT_EQ(game.files(), (std::vector<std::string>{"Ann/a.wav", "Ann/b.wav"}));
 }
 
 TEST_F(Unpacking, AStreamEndingEarlyKeepsWhatWasReadAndSaysSo) {
-  Bytes stream = fixtures::entryStream({{"a.txt", toBytes("aaaa")}, {"b.txt", toBytes("bbbb")}});
+  Bytes stream =
+      fixtures::entryStream({{"Ann\\a.wav", toBytes("aaaa")}, {"Ann\\b.wav", toBytes("bbbb")}});
   UnpackResult fewer = unpack(fixtures::packOf(stream, 5));
   EXPECT_EQ(fewer.status, UnpackStatus::PartlyUnpacked);
   EXPECT_TRUE(fewer.endedEarly);
@@ -382,28 +588,31 @@ TEST_F(Unpacking, AStreamEndingEarlyKeepsWhatWasReadAndSaysSo) {
 }
 
 TEST_F(Unpacking, APathWithoutTerminatorIsSkippedAndTheNextEntryWritten) {
-  Bytes stream = fixtures::entryStream({{std::string(256, 'p'), toBytes("skip")},
-                                        {"b.txt", toBytes("b")}});
+  Bytes stream = fixtures::entryStream({{"Ann\\" + std::string(252, 'p'), toBytes("skip")},
+                                        {"Ann\\b.wav", toBytes("b")}});
   UnpackResult result = unpack(fixtures::packOf(stream, 2));
   ASSERT_EQ(result.skipped.size(), 1u);
   EXPECT_EQ(result.skipped[0].reason, SkipReason::PathUnterminated);
-  EXPECT_EQ(game.files(), std::vector<std::string>{"b.txt"});
+  EXPECT_EQ(game.files(), std::vector<std::string>{"Ann/b.wav"});
+  EXPECT_EQ(unpackMessage(result),
+            "The Package was only partly unpacked: 1 of 2 files were written. Not written: " +
+                result.skipped[0].path + " (unsafe path).");
 }
 
 TEST_F(Unpacking, UnreadFieldsMayHoldAnything) {
-  Bytes stream = fixtures::entryStream({{"a.txt", toBytes("a")}});
-  std::memset(stream.data() + 8 + 6, 0xEE, kTextFieldSize - 6);  // behind the terminator
+  Bytes stream = fixtures::entryStream({{"Ann\\a.wav", toBytes("a")}});
+  std::memset(stream.data() + 8 + 10, 0xEE, kTextFieldSize - 10);  // behind the terminator
   Bytes pack = fixtures::packOf(stream, 1, "Sub");
   std::memset(pack.data() + 20, 0xEE, 4);
   std::memset(pack.data() + 25, 0xEE, 255);
   std::memset(pack.data() + 284, 0xEE, kPackHeaderSize - 284);
   writeU32(pack.data() + 16, 999);  // the header's stream size is not read either
   EXPECT_EQ(unpack(pack).status, UnpackStatus::Unpacked);
-  EXPECT_EQ(game.read("a.txt"), toBytes("a"));
+  EXPECT_EQ(game.read("Ann/a.wav"), toBytes("a"));
 }
 
 TEST_F(Unpacking, BadPacksUnpackNothingAndLeaveNoTemporaryFile) {
-  Bytes good = fixtures::packOf(fixtures::entryStream({{"a.txt", toBytes("a")}}), 1);
+  Bytes good = fixtures::packOf(fixtures::entryStream({{"Ann\\a.wav", toBytes("a")}}), 1);
   Bytes damaged = good;
   damaged[damaged.size() - 10] ^= 0xFF;
   Bytes overstated = good;

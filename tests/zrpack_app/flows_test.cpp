@@ -18,6 +18,7 @@
 
 #include "platform/win32/scripted_frontend.h"
 #include "tests/fixtures/fixtures.h"
+#include "tests/zrpack/fixtures/pack_fixtures.h"
 #include "tools/zrpack/app/pack_tool.h"
 #include "tools/zrpack/pack/messages.h"
 #include "tools/zrpack/pack/unpacker.h"
@@ -47,6 +48,16 @@ void writeItem(const fs::path& path, std::size_t size,
   std::string record(size, '\0');
   for (const auto& [offset, name] : names) record.replace(offset, name.size(), name);
   writeFile(path, record);
+}
+
+// A pack whose entries replace the game core, name a device and add a tune.
+std::string hostilePack() {
+  zrpack::fixtures::Bytes pack = zrpack::fixtures::packOf(
+      zrpack::fixtures::entryStream({{"zrcore.dzr", zrpack::fixtures::toBytes("replaced")},
+                                     {"Music\\con.ogg", zrpack::fixtures::toBytes("device")},
+                                     {"Music\\tune.ogg", zrpack::fixtures::toBytes("new tune")}}),
+      3);
+  return std::string(pack.begin(), pack.end());
 }
 
 std::string listText(const win32::Window& dialog) {
@@ -379,6 +390,27 @@ TEST_F(PackToolFlow, FailedUnpackIsReportedAsAFailure) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_NE(ui.messages[0].text, "The Package has been unpacked.");
   EXPECT_EQ(ui.messages[0].type, win32::MB_OK | win32::MB_ICONERROR);
+}
+
+// A pack that names the game's own files, through "Open Pack" where no question
+// is asked: they are left as they are, and the message says why.
+TEST_F(PackToolFlow, UnpackingLeavesTheGamesOwnFilesAndSaysWhy) {
+  writeFile(other_ / "zrcore.dzr", "the core");
+  writeFile(other_ / "Packs/hostile.zrpack", hostilePack());
+  ScriptedFrontend ui;
+  ui.click(app::kMainDialog, app::kIdUnpackFileOrAddOn)
+      .chooseFiles((other_ / "Packs").string(), {"hostile.zrpack"})
+      .answer(win32::IDOK)
+      .click(app::kMainDialog, app::kIdExit);
+  app::runPackTool((other_ / "zrpack").string(), "");
+  EXPECT_EQ(ui.errors(), std::vector<std::string>{});
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "The Package was only partly unpacked: 1 of 3 files were written. Not written: "
+            "zrcore.dzr (not in an item folder); Music\\con.ogg (unsafe path).");
+  EXPECT_EQ(ui.messages[0].type, win32::MB_OK | win32::MB_ICONERROR);
+  EXPECT_EQ(readFile(other_ / "zrcore.dzr"), "the core");
+  EXPECT_EQ(readFile(other_ / "Music/tune.ogg"), "new tune");
 }
 
 TEST_F(PackToolFlow, FailedPackIsReportedAndTheDialogCloses) {

@@ -28,13 +28,15 @@ constexpr char kUnpackedText[] = "The Package has been unpacked.";
 // "Are you sure you want to unpack NAME?" with the pack's file name.
 std::string unpackQuestion(const std::string& packName);
 
-// The message for an unpack's result: kUnpackedText when every entry was written.
+// The message for an unpack's result: kUnpackedText when every entry was written;
+// otherwise how many were, and the entries left out grouped by why.
 std::string unpackMessage(const UnpackResult& result);
 
 // The message for a pack's result. Empty when the pack was written, as packing
-// shows no message of its own, unless files the items name were refused (too
-// many, too long, outside the game folder, too large); files that are simply
-// missing are left out without a message.
+// shows no message of its own, unless a listed item's own file could not be read
+// or files the items name were refused (too many, too long, outside the game
+// folder, too large); other files they name that are simply missing are left out
+// without a message.
 std::string packMessage(const PackResult& result, const std::string& packPath);
 
 }  // namespace zrpack

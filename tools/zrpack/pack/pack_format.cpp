@@ -2,8 +2,10 @@
 
 #include <bzlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
+#include <new>
 
 #include "tools/zrpack/pack/bytes.h"
 
@@ -55,24 +57,62 @@ std::optional<PackEntryHeader> decodeEntryHeader(const unsigned char* in) {
 
 std::uint64_t compressionBound(std::uint64_t n) { return n + n / 50 + 1000; }
 
-CodecStatus compressEntryStream(std::FILE* input, std::FILE* output, std::uint32_t n) {
+CodecStatus compressBuffer(const char* data, std::uint32_t n, std::vector<char>& out) {
   std::uint64_t bound = compressionBound(n);
   if (bound > std::numeric_limits<unsigned int>::max()) return CodecStatus::TooLarge;
+  try {
+    out.resize(bound);
+  } catch (const std::bad_alloc&) {
+    return CodecStatus::NoMemory;
+  }
+  unsigned int compressedLength = static_cast<unsigned int>(bound);
+  char none = 0;  // bzip2 refuses a null source even for no bytes
+  if (BZ2_bzBuffToBuffCompress(out.data(), &compressedLength,
+                               const_cast<char*>(data != nullptr ? data : &none), n,
+                               kBlockSize, kVerbosity, kWorkFactor) != BZ_OK) {
+    return CodecStatus::CodecFailed;
+  }
+  out.resize(compressedLength);
+  return CodecStatus::Ok;
+}
+
+CodecStatus decompressBuffer(const char* compressed, std::uint64_t compressedLength,
+                             std::uint32_t statedLength, std::uint32_t maxStreamSize,
+                             std::vector<char>& out) {
+  // A stream the writer could have produced is never larger than its bound.
+  if (statedLength > maxStreamSize || compressedLength > compressionBound(maxStreamSize) ||
+      compressedLength > std::numeric_limits<unsigned int>::max()) {
+    return CodecStatus::TooLarge;
+  }
+  try {
+    // At least one byte: bzip2 refuses a null destination even for no bytes.
+    out.resize(std::max<std::uint32_t>(statedLength, 1));
+  } catch (const std::bad_alloc&) {
+    return CodecStatus::NoMemory;
+  }
+  unsigned int decompressedLength = statedLength;
+  if (BZ2_bzBuffToBuffDecompress(out.data(), &decompressedLength, const_cast<char*>(compressed),
+                                 static_cast<unsigned int>(compressedLength), 0,
+                                 kVerbosity) != BZ_OK) {
+    return CodecStatus::CodecFailed;
+  }
+  out.resize(decompressedLength);
+  return CodecStatus::Ok;
+}
+
+CodecStatus compressEntryStream(std::FILE* input, std::FILE* output, std::uint32_t n) {
+  if (compressionBound(n) > std::numeric_limits<unsigned int>::max()) return CodecStatus::TooLarge;
   std::unique_ptr<char[]> stream = allocateBuffer(n);
   if (!stream) return CodecStatus::NoMemory;
   if (!readExactly(input, stream.get(), n)) return CodecStatus::ReadFailed;
-  std::unique_ptr<char[]> compressed = allocateBuffer(bound);
-  if (!compressed) return CodecStatus::NoMemory;
-  unsigned int compressedLength = static_cast<unsigned int>(bound);
-  if (BZ2_bzBuffToBuffCompress(compressed.get(), &compressedLength, stream.get(), n, kBlockSize,
-                               kVerbosity, kWorkFactor) != BZ_OK) {
-    return CodecStatus::CodecFailed;
-  }
+  std::vector<char> compressed;
+  CodecStatus status = compressBuffer(stream.get(), n, compressed);
+  if (status != CodecStatus::Ok) return status;
   stream.reset();
   unsigned char lengthWord[4];
   writeU32(lengthWord, n);
   if (!writeExactly(output, lengthWord, sizeof lengthWord) ||
-      !writeExactly(output, compressed.get(), compressedLength)) {
+      !writeExactly(output, compressed.data(), compressed.size())) {
     return CodecStatus::WriteFailed;
   }
   return CodecStatus::Ok;
@@ -84,24 +124,19 @@ DecompressResult decompressEntryStream(std::FILE* pack, std::FILE* output,
   unsigned char lengthWord[4];
   if (!readExactly(pack, lengthWord, sizeof lengthWord)) return {CodecStatus::ReadFailed};
   std::uint32_t length = readU32(lengthWord);
-  // A stream the writer could have produced is never larger than its bound.
   if (length > maxStreamSize || compressedLength > compressionBound(maxStreamSize)) {
     return {CodecStatus::TooLarge};
   }
   std::unique_ptr<char[]> compressed = allocateBuffer(compressedLength);
   if (!compressed) return {CodecStatus::NoMemory};
   if (!readExactly(pack, compressed.get(), compressedLength)) return {CodecStatus::ReadFailed};
-  std::unique_ptr<char[]> stream = allocateBuffer(length);
-  if (!stream) return {CodecStatus::NoMemory};
-  unsigned int decompressedLength = length;
-  if (BZ2_bzBuffToBuffDecompress(stream.get(), &decompressedLength, compressed.get(),
-                                 static_cast<unsigned int>(compressedLength), 0,
-                                 kVerbosity) != BZ_OK) {
-    return {CodecStatus::CodecFailed};
-  }
+  std::vector<char> stream;
+  CodecStatus status =
+      decompressBuffer(compressed.get(), compressedLength, length, maxStreamSize, stream);
+  if (status != CodecStatus::Ok) return {status};
   compressed.reset();
-  if (!writeExactly(output, stream.get(), decompressedLength)) return {CodecStatus::WriteFailed};
-  return {CodecStatus::Ok, decompressedLength};
+  if (!writeExactly(output, stream.data(), stream.size())) return {CodecStatus::WriteFailed};
+  return {CodecStatus::Ok, static_cast<std::uint32_t>(stream.size())};
 }
 
 }  // namespace zrpack

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zrpack {
 
@@ -48,6 +49,17 @@ bool encodeEntryHeader(const PackEntryHeader& entry, unsigned char* out);
 std::optional<PackEntryHeader> decodeEntryHeader(const unsigned char* in);
 
 enum class CodecStatus { Ok, TooLarge, NoMemory, ReadFailed, CodecFailed, WriteFailed };
+
+// Compresses n bytes in one bzip2 call (block size 9, work factor 30) into `out`,
+// which receives the compressed bytes only (no length word).
+CodecStatus compressBuffer(const char* data, std::uint32_t n, std::vector<char>& out);
+
+// Decompresses `compressedLength` bytes of bzip2 data into `out`, whose size is
+// the stated uncompressed length; on success it is cut to what was decompressed.
+// The stated length is checked against `maxStreamSize` before `out` is allocated.
+CodecStatus decompressBuffer(const char* compressed, std::uint64_t compressedLength,
+                             std::uint32_t statedLength, std::uint32_t maxStreamSize,
+                             std::vector<char>& out);
 
 // Reads n bytes of `input`, compresses them in one bzip2 call (block size 9, work
 // factor 30) and appends the length word n and the compressed bytes to `output`.

@@ -1,8 +1,12 @@
 #include "tools/zrpack/pack/packer.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/files.h"
 #include "tools/zrpack/pack/bytes.h"
 #include "tools/zrpack/pack/paths.h"
+#include "tools/zrpack/pack/unpack_files.h"
 
 namespace zrpack {
 namespace {
@@ -50,14 +54,45 @@ bool closeWritten(std::FILE* file) { return std::fclose(file) == 0; }
 
 std::FILE* createFile(const std::string& path) { return platform::openFile(path.c_str(), "wb"); }
 
+// True when `packPath` names the temporary file, which exists: packing would
+// write the pack over its own entry stream and then delete it.
+bool namesTheTemporaryFile(const std::string& packPath, const std::string& temporaryPath) {
+  std::error_code ignored;
+  return std::filesystem::equivalent(platform::resolvePath(packPath.c_str()),
+                                     platform::nativePath(temporaryPath.c_str()), ignored);
+}
+
+// The list items whose own file was not written into the pack.
+std::vector<std::string> unreadItems(const std::vector<std::string>& items,
+                                     const PackList& packList, const std::vector<bool>& written) {
+  std::vector<std::string> unread;
+  for (const std::string& item : items) {
+    std::string baseName = item;
+    int kind = itemKindOf(baseName);
+    if (kind == kNoItemKind) continue;
+    const ItemKindInfo& info = itemKindInfo(kind);
+    std::string own = joinRelative(info.folder, baseName + "." + info.extension);
+    bool packed = false;
+    const std::vector<PackListEntry>& entries = packList.entries();
+    for (std::size_t i = 0; i < entries.size() && !packed; ++i) {
+      packed = written[i] && equalsIgnoringCase(entries[i].path, own);
+    }
+    if (!packed) unread.push_back(item);
+  }
+  return unread;
+}
+
 }  // namespace
 
 EntryStreamResult writeEntryStream(CollectContext& context, const std::string& subfolder,
                                    std::FILE* out, std::uint32_t maxStreamSize) {
   EntryStreamResult result;
-  for (const PackListEntry& entry : context.packList.entries()) {
+  result.written.assign(context.packList.size(), false);
+  for (std::size_t i = 0; i < context.packList.size(); ++i) {
+    const PackListEntry& entry = context.packList.entries()[i];
     switch (writeStreamEntry(context, entry, subfolder, out, result.size, maxStreamSize)) {
       case EntryOutcome::Written:
+        result.written[i] = true;
         ++result.entryCount;
         result.size = static_cast<std::uint64_t>(std::ftell(out));
         break;
@@ -81,9 +116,15 @@ PackResult buildPack(const PackRequest& request) {
     return result;
   }
   std::optional<std::string> temporaryPath = fullPathOf(request.baseFolder, kTemporaryFileName);
-  std::FILE* temporary = temporaryPath ? createFile(*temporaryPath) : nullptr;
+  std::FILE* temporary = temporaryPath ? createPlainFile(*temporaryPath) : nullptr;
   if (temporary == nullptr) {
     result.status = PackStatus::CannotCreateTemporaryFile;
+    return result;
+  }
+  if (namesTheTemporaryFile(request.packPath, *temporaryPath)) {
+    std::fclose(temporary);
+    deleteFile(*temporaryPath);
+    result.status = PackStatus::PackIsTemporaryFile;
     return result;
   }
 
@@ -91,6 +132,9 @@ PackResult buildPack(const PackRequest& request) {
   EntryStreamResult stream =
       writeEntryStream(context, request.subfolder, temporary, request.maxStreamSize);
   result.leftOut = std::move(context.leftOut);
+  if (!stream.tooLarge && !stream.writeFailed) {
+    result.unreadItems = unreadItems(request.items, context.packList, stream.written);
+  }
   bool closed = closeWritten(temporary);
   auto fail = [&](PackStatus status) {
     deleteFile(*temporaryPath);
@@ -99,6 +143,7 @@ PackResult buildPack(const PackRequest& request) {
   };
   if (stream.tooLarge) return fail(PackStatus::TooLarge);
   if (stream.writeFailed || !closed) return fail(PackStatus::CannotWriteTemporaryFile);
+  if (stream.entryCount == 0) return fail(PackStatus::NothingToPack);
   result.entryCount = stream.entryCount;
   result.streamSize = static_cast<std::uint32_t>(stream.size);
 

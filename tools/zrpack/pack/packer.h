@@ -24,6 +24,8 @@ struct PackRequest {
 enum class PackStatus {
   Written,
   InvalidSubfolder,           // longer than 255 characters or climbing out of the folders
+  NothingToPack,              // no file could be read: no pack is written
+  PackIsTemporaryFile,        // the pack path names the temporary file
   CannotCreateTemporaryFile,
   CannotWriteTemporaryFile,
   TooLarge,                   // the entry stream would exceed the limit
@@ -39,6 +41,8 @@ struct PackResult {
   // Files the items name that are not in the pack, and why. A written pack may
   // lack files that were missing, as packing has always allowed.
   std::vector<LeftOutFile> leftOut;
+  // List items (as listed) whose own file is not in the pack: it could not be read.
+  std::vector<std::string> unreadItems;
 };
 
 // Writes the pack. Whatever fails, no temporary file and no partly written pack
@@ -50,6 +54,7 @@ struct EntryStreamResult {
   std::uint64_t size = 0;   // bytes written
   bool tooLarge = false;    // stopped: the next entry would pass the limit
   bool writeFailed = false;
+  std::vector<bool> written;  // per pack-list entry
 };
 
 // Writes every pack-list file that can be read as an entry: its header (size,

@@ -105,6 +105,35 @@ bool climbsOut(std::string_view relativePath) {
   return false;
 }
 
+bool isDeviceName(std::string_view component) {
+  std::string_view stem = component.substr(0, component.find('.'));
+  while (!stem.empty() && stem.back() == ' ') stem.remove_suffix(1);
+  for (const char* device : {"con", "prn", "aux", "nul"}) {
+    if (equalsIgnoringCase(stem, device)) return true;
+  }
+  if (stem.size() != 4 || stem[3] < '1' || stem[3] > '9') return false;
+  return equalsIgnoringCase(stem.substr(0, 3), "com") || equalsIgnoringCase(stem.substr(0, 3), "lpt");
+}
+
+bool isDotsAndSpaces(std::string_view component) {
+  return !component.empty() && component.find_first_not_of(". ") == std::string_view::npos;
+}
+
+EntryPathCheck checkEntryPath(std::string_view relativePath) {
+  if (relativePath.empty() || climbsOut(relativePath)) return EntryPathCheck::Unsafe;
+  std::vector<std::string_view> components = pathComponents(relativePath);
+  for (std::string_view component : components) {
+    if (component.empty() || isDotsAndSpaces(component) || isDeviceName(component)) {
+      return EntryPathCheck::Unsafe;
+    }
+  }
+  if (components.size() < 2) return EntryPathCheck::NotInItemFolder;
+  for (int kind = 0; kind < kItemKindCount; ++kind) {
+    if (equalsIgnoringCase(components.front(), kItemKinds[kind].folder)) return EntryPathCheck::Ok;
+  }
+  return EntryPathCheck::NotInItemFolder;
+}
+
 std::string joinRelative(std::string_view folder, std::string_view name) {
   std::string path(folder);
   path += '\\';

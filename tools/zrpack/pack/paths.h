@@ -75,6 +75,25 @@ std::vector<std::string_view> pathComponents(std::string_view path);
 // component "..", with '\' or '/' as separator.
 bool climbsOut(std::string_view relativePath);
 
+// True for a component Windows takes for a device whatever folder it stands in:
+// con, prn, aux, nul, com1 to com9 and lpt1 to lpt9 in any case, also with an
+// extension or with spaces before the dot ("nul.txt", "COM1 .log").
+bool isDeviceName(std::string_view component);
+
+// True for a component made only of dots and spaces ("." , "..", "...", " . ").
+bool isDotsAndSpaces(std::string_view component);
+
+enum class EntryPathCheck {
+  Ok,
+  Unsafe,           // climbs out, has an empty, dots-only or device component
+  NotInItemFolder,  // its first component is not one of the ten item folders
+};
+
+// Whether unpacking may write a relative entry path: it must lie under one of the
+// item folders (compared without regard to case), with a file name behind it,
+// and every component must be one that names a plain file or folder on any system.
+EntryPathCheck checkEntryPath(std::string_view relativePath);
+
 // folder + '\' + name.
 std::string joinRelative(std::string_view folder, std::string_view name);
 
