@@ -59,6 +59,40 @@ TEST_F(Collectors, ModelCutShortKeepsTheGroupsReadWhole) {
   EXPECT_EQ(listed(), (Listed{{"Objects\\cut.kzm", 1}, {"Objects\\first.png", 1}}));
 }
 
+// The collector needs only each group's counts and texture name: a group a
+// renderer would refuse (a face index past its vertices, an unsafe or overlong
+// name) neither hides its own texture nor those of the groups after it, and an
+// unsafe name is reported.
+TEST_F(Collectors, ModelGivesEveryGroupsTextureWhateverItsFaces) {
+  for (std::uint32_t version : {32u, 40u}) {
+    SCOPED_TRACE(version);
+    fixtures::Bytes model = kzmModel(version, {{"bad-index.png", 1, 3},
+                                               {"..\\..\\escape.png", 1, 3},
+                                               {std::string(259, 'x'), 1, 3},
+                                               {"", 1, 3},
+                                               {"last.png", 2, 4}});
+    // The first group's first face index (behind the header, the group record
+    // and, in a polygon file, its face record) points far past its vertices.
+    std::size_t firstIndex = 636 + 620 + (version < 40 ? 0 : 12);
+    model[firstIndex] = 0xFF;
+    model[firstIndex + 1] = 0x7F;
+    // The third group's name fills its 260-byte field without a terminator.
+    std::size_t groupSize = 620 + (version < 40 ? 6 : 12 + 12) + 3 * 44;
+    model[636 + 2 * groupSize + 360 + 259] = 'x';
+    game.write("Objects\\odd.kzm", model);
+    context = CollectContext{game.path(), {}, {}};
+    collectModel(context, "Objects", "odd");
+    EXPECT_EQ(listed(), (Listed{{"Objects\\odd.kzm", 1},
+                                {"Objects\\bad-index.png", 1},
+                                {"Objects\\last.png", 1}}));
+    ASSERT_EQ(context.leftOut.size(), 2u);
+    EXPECT_EQ(context.leftOut[0].path, "Objects\\..\\..\\escape.png");
+    EXPECT_EQ(context.leftOut[0].reason, LeftOutReason::ClimbsOut);
+    EXPECT_EQ(context.leftOut[1].path, "Objects\\" + std::string(260, 'x'));
+    EXPECT_EQ(context.leftOut[1].reason, LeftOutReason::PathTooLong);
+  }
+}
+
 TEST_F(Collectors, ThemeTakesItsNamesInItsOwnOrder) {
   const std::size_t bases[] = {8764, 1032, 2568, 3336, 7996, 264,
                                6460, 7228, 1800, 4104, 9532, 4872};
