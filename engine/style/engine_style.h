@@ -30,7 +30,7 @@ constexpr StylePlaces enginePlaces() {
   p.createTrack = place<newTrackObject>();
   p.drawSupport = place<drawSupport>();
   p.placeSupport = place<placeSupport>();
-  p.rebuild = place<rebuild>();
+  p.rebuild = bind<rebuild>(kRebuildForm);
   p.render = place<render>();
   p.beginSegment = place<beginSegment>();
   p.buildSegmentListHigh = place<buildSegmentListHigh>();

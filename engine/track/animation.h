@@ -20,6 +20,7 @@ float advanceSpinAngle(float angle, double frameTime, double speed, float spinFa
 
 // Spin factors of the spinning tyres and the three kinds of car wheel.
 constexpr float tyreSpinFactor = 0.42442572f;
+constexpr float singleTyreSpinFactor = 0.25465542f;
 constexpr float roadWheelSpinFactor = 0.7957982f;
 constexpr float upstopWheelSpinFactor = 1.273277f;
 constexpr float guideWheelSpinFactor = 0.9094837f;

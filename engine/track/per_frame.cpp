@@ -40,32 +40,45 @@ bool tyresShownAt(int tyreDetail, int level) {
   return (tyreDetail == 1 && level == kHighDetail) || (tyreDetail == 2 && level <= kMediumDetail);
 }
 
-void drawTyreAt(const Model& tyre, const Matrix4& placement, float angle) {
+enum class SpinAxis { X, Y };
+
+void drawTyreAt(const Model& tyre, const Matrix4& placement, float angle, SpinAxis axis) {
   glPushMatrix();
   glMultMatrixf(placement.data());
-  glRotatef(angle, 0.0f, 1.0f, 0.0f);
+  if (axis == SpinAxis::X) {
+    glRotatef(angle, 1.0f, 0.0f, 0.0f);
+  } else {
+    glRotatef(angle, 0.0f, 1.0f, 0.0f);
+  }
   tyre.callModelList();
   glPopMatrix();
 }
 
-// Spins the segment's tyre pairs by the train's speed: the two tyres of a pair
-// turn in opposite senses about their own y axes.
-void drawSpinningTyrePairs(const TrackBody& body, TrackObject& track, int segment, int level, double frameTime) {
+// Spins the segment's tyres by the train's speed. Pairs: the two tyres of a
+// pair turn in opposite senses about their own y axes. Single drive tyres (in
+// a body that has them): each turns about its own x axis.
+void drawSpinningTyres(const TrackBody& body, TrackObject& track, int segment, int level, double frameTime) {
   const RenderOptions* options = renderOptions();
   if (!options || !tyresShownAt(options->tyreDetail, level)) return;
   const int mode = track.tyreModes[segment];
   if (mode != kTyreModeDrive && mode != kTyreModeLift) return;
-  // Single-tyre items (another body's) are never read as pairs.
-  if (track.tyreItemSizes[segment] != 2) return;
+  const bool single = mode == kTyreModeDrive && body.singleTyre != ModelRole::None;
+  // Items of the other size (another builder's) are never read.
+  if (track.tyreItemSizes[segment] != (single ? 1 : 2)) return;
 
   const float angle = advanceSpinAngle(track.chainPhases[segment], frameTime, track.ride->segmentSpeeds[segment],
-                                       tyreSpinFactor);
+                                       single ? singleTyreSpinFactor : tyreSpinFactor);
   track.chainPhases[segment] = angle;
+  const Matrix4* items = track.tyreMatrices[segment];
+  if (single) {
+    const Model& tyre = styleModel(body.singleTyre);
+    for (int i = 0; i < track.tyrePairCounts[segment]; ++i) drawTyreAt(tyre, items[i], angle, SpinAxis::X);
+    return;
+  }
   const Model& tyre = styleModel(body.pairTyre);
-  const Matrix4* pairs = track.tyreMatrices[segment];
   for (int pair = 0; pair < track.tyrePairCounts[segment]; ++pair) {
-    drawTyreAt(tyre, pairs[2 * pair], -angle);
-    drawTyreAt(tyre, pairs[2 * pair + 1], angle);
+    drawTyreAt(tyre, items[2 * pair], -angle, SpinAxis::Y);
+    drawTyreAt(tyre, items[2 * pair + 1], angle, SpinAxis::Y);
   }
 }
 
@@ -123,7 +136,7 @@ void renderTrack(const TrackBody& body, TrackObject& track, int segment, float d
   callDisplayList(segmentLists(track, level)[segment]);
   const SegmentRecord& own = record->segments[segment];
   if (isChainLift(own.type, own.kind)) drawScrollingChain(track, segment, own, host->frameTime);
-  if (track.tyreMatrices[segment]) drawSpinningTyrePairs(body, track, segment, level, host->frameTime);
+  if (track.tyreMatrices[segment]) drawSpinningTyres(body, track, segment, level, host->frameTime);
 }
 
 void renderExtra(TrackObject& track) { callDisplayList(track.extraList); }

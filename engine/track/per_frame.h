@@ -10,12 +10,16 @@
 
 namespace engine {
 
-// What the track body spins: the tyre of every tyre pair.
+// What the track body spins: the tyre of every tyre pair and, in the styles
+// whose drive tyres are single centre tyres, that tyre.
 struct TrackBody {
   ModelRole pairTyre;
+  ModelRole singleTyre;  // None: drive tyres are pairs, as lift tyres always are
 };
 
-inline constexpr TrackBody kTrackBody{ModelRole::PairTyre};
+inline constexpr TrackBody kTrackBody{ModelRole::PairTyre, ModelRole::None};
+// The body most styles take over: single drive tyres turning about x.
+inline constexpr TrackBody kSingleTyreTrackBody{ModelRole::PairTyre, ModelRole::DriveTyre};
 
 // One kind of car wheel: its model, how fast it spins, its axle, and where it
 // sits on the car (mirrored in x and z to its four places).

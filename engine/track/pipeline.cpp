@@ -26,11 +26,11 @@ void forEachSegment(TrackObject& track, const SegmentStep& step) {
 }
 
 // The state a pass starts from; the piece kind runs on from the previous pass.
-void resetPassState(TrackObject& track) {
+void resetPassState(const RebuildForm& form, TrackObject& track) {
   track.limFlag = 0;
   track.liftRunOpen = 0;
   track.liftRunEndKnown = 0;
-  track.modelPhase = 0;
+  if (form.resetsModelPhase) track.modelPhase = 0;
 }
 
 const TrackStep& stationBuilder(const StylePlaces& f, DetailLevel level) {
@@ -147,7 +147,7 @@ class SupportPass {
 
 }  // namespace
 
-void rebuild(TrackObject& track) {
+void rebuild(const RebuildForm& form, TrackObject& track) {
   if (!track.track() || !hasUsableSegmentCount(*track.track())) return;
   track.ringCarry = 0;
   track.frameCarry = 0;
@@ -155,14 +155,14 @@ void rebuild(TrackObject& track) {
   track.mediumPlateCount = 0;
   track.pieceKind = kPieceNone;
   track.shadowFlag = 0;
-  resetPassState(track);
+  resetPassState(form, track);
 
   const StylePlaces& f = stylePlaces();
   const SupportPass supports(track);
   forEachSegment(track, f.buildSegmentListLow);
-  resetPassState(track);
+  resetPassState(form, track);
   forEachSegment(track, f.buildSegmentListMedium);
-  resetPassState(track);
+  resetPassState(form, track);
   for (int segment = 1; passContinues(track, segment); ++segment) {
     track.freeTyreMatrices(segment);
     f.buildSegmentListHigh(track, segment);

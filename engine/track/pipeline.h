@@ -15,10 +15,20 @@ enum DetailLevel : int {
   kLowDetail = 2,
 };
 
+// How a style's rebuild treats the model phase: the engine sets it to 0 before
+// each pass; most later styles never reset it, so trackside models run on from
+// one pass (and one rebuild) to the next.
+struct RebuildForm {
+  bool resetsModelPhase;
+};
+
+inline constexpr RebuildForm kRebuildForm{true};
+inline constexpr RebuildForm kRebuildWithoutPhaseResets{false};
+
 // Body of dRebuild: resets the build state, then builds every low list, every
 // medium list, every high list with its chain list (freeing the segment's tyre
 // matrices first), and last the extra list.
-void rebuild(TrackObject& track);
+void rebuild(const RebuildForm& form, TrackObject& track);
 
 // Body of dRender: compiles the three lists of one segment before the next,
 // then draws every support of the ride at once.

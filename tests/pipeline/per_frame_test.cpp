@@ -90,7 +90,7 @@ std::vector<int> calledLists(const Calls& calls) {
 }
 
 TEST_F(PerFrameTest, RenderTrackCallsTheListOfTheDetailLevel) {
-  rebuild(*track);
+  rebuild(kRebuildForm, *track);
   const struct {
     float distance;
     ListName list;
@@ -119,7 +119,7 @@ class ChainScrollTest : public PerFrameTest {
     SegmentRecord& lift = fixture.segment(2);
     lift.type = 6;
     lift.liftSpeed = 10;  // about 14.67 units per second
-    rebuild(*track);
+    rebuild(kRebuildForm, *track);
   }
   // The texture offset one frame of segment 2 draws its chain list at.
   float scrolledPhase() {
@@ -177,7 +177,7 @@ class TyreSpinTest : public PerFrameTest {
  protected:
   void SetUp() override {
     PerFrameTest::SetUp();
-    rebuild(*track);
+    rebuild(kRebuildForm, *track);
     auto* matrices = static_cast<Matrix4*>(std::malloc(4 * sizeof(Matrix4)));
     for (int i = 0; i < 4; ++i) translationMatrix(matrices[i], float(i), 0, 0);
     track->tyreMatrices[2] = matrices;
@@ -236,9 +236,42 @@ TEST_F(TyreSpinTest, OnlyTyreModesZeroAndOneSpin) {
   EXPECT_TRUE(tyreAngles(10).empty());
 }
 
+// The single-tyre body: drive tyres are single items turning about x; lift
+// tyres stay pairs; items of the other size are never read.
+TEST_F(TyreSpinTest, SingleTyreBodyTurnsEachDriveTyreAboutX) {
+  options.tyreDetail = 1;
+  track->tyreModes[2] = kTyreModeDrive;
+  track->tyreItemSizes[2] = 1;
+  track->tyrePairCounts[2] = 3;
+  const float step = 0.01f * 10 * 180 * 0.25465542f;
+  const Calls calls = callsOf([&] { renderTrack(kSingleTyreTrackBody, *track, 2, 10.0f); });
+  const auto turns = glrec::callsOf(calls, Fn::glRotatef);
+  ASSERT_EQ(turns.size(), 3u);
+  for (const glrec::Call* turn : turns) {
+    EXPECT_NEAR(turn->floatArg(0), step, 1e-4);
+    EXPECT_EQ(turn->floatArg(1), 1.0f) << "about x";
+  }
+  const auto places = glrec::callsOf(calls, Fn::glMultMatrixf);
+  ASSERT_EQ(places.size(), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(places[i]->floatArg(12), float(i)) << "one matrix per tyre";
+
+  // Lift pairs in the same body: as the engine draws them.
+  track->tyreModes[2] = kTyreModeLift;
+  track->tyreItemSizes[2] = 2;
+  track->tyrePairCounts[2] = 2;
+  EXPECT_EQ(glrec::countOf(callsOf([&] { renderTrack(kSingleTyreTrackBody, *track, 2, 10.0f); }), Fn::glRotatef), 4u);
+
+  // Pairs under drive mode in the single body, and singles in the pair body: not read.
+  track->tyreModes[2] = kTyreModeDrive;
+  EXPECT_TRUE(glrec::callsOf(callsOf([&] { renderTrack(kSingleTyreTrackBody, *track, 2, 10.0f); }), Fn::glRotatef)
+                  .empty());
+  track->tyreItemSizes[2] = 1;
+  EXPECT_TRUE(tyreAngles(10).empty());
+}
+
 TEST_F(PerFrameTest, RenderExtraCallsTheExtraList) {
   EXPECT_TRUE(callsOf([&] { renderExtra(*track); }).empty());
-  rebuild(*track);
+  rebuild(kRebuildForm, *track);
   track->extraList = static_cast<ListName>(glGenLists(1));
   glNewList(static_cast<GLuint>(track->extraList), GL_COMPILE);
   glEndList();

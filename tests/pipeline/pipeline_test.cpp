@@ -69,7 +69,7 @@ TEST_F(PipelineTest, EachListStartsWithItsStateAndHoldsItsPiecesInOrder) {
   fixture.ride().supports = supports;
   fixture.ride().supportCount = 3;
 
-  rebuild(*track);
+  rebuild(kRebuildForm, *track);
 
   const glrec::Calls* high = Recorder::instance().list(static_cast<GLuint>(track->highLists[2]));
   ASSERT_NE(high, nullptr);
@@ -97,7 +97,7 @@ TEST_F(PipelineTest, EachListStartsWithItsStateAndHoldsItsPiecesInOrder) {
       << "the empty support record on segment 1 is skipped";
 
   options.supportDetail = 1;
-  rebuild(*track);
+  rebuild(kRebuildForm, *track);
   EXPECT_EQ(piecesIn(track->mediumLists[2]),
             (std::vector<LoggedCall>{{kRailsMedium, 2}, {kFittingsMedium, 2}, {kNormalMedium, 2}, {kSupport, 2},
                                      {kSupport, 2}}));
@@ -118,7 +118,7 @@ TEST_F(PipelineTest, SegmentListsHoldTheirOwnSupportsInArrayOrder) {
   supports[5] = {1, 16, 4, 0, nullptr, {}};
   fixture.ride().supports = supports;
   fixture.ride().supportCount = 6;
-  rebuild(*track);
+  rebuild(kRebuildForm, *track);
   auto supportPoints = [](ListName name) {
     std::vector<int> points;
     for (const glrec::Call& call : *Recorder::instance().list(static_cast<GLuint>(name)))
@@ -140,7 +140,7 @@ TEST_F(PipelineTest, StructureStyleChoosesTheStructurePiece) {
   fixture.segment(2).structureStyle = 1;
   fixture.segment(3).structureStyle = 2;
   fixture.segment(4).structureStyle = 3;
-  rebuild(*track);
+  rebuild(kRebuildForm, *track);
   using namespace testing;
   const int expected[5][3] = {{}, {kNormalHigh, kNormalMedium, kNormalLow}, {kTriHigh, kTriMedium, kTriLow},
                               {kQuadHigh, kQuadMedium, kQuadLow}, {kNormalHigh, kNormalMedium, kNormalLow}};
@@ -156,7 +156,7 @@ TEST_F(PipelineTest, RebuildPassesRunLowThenMediumThenHighWithChainListsThenExtr
   fixture.segment(2).type = 6;  // a chain lift
   fixture.segment(3).type = 6;
   fixture.segment(3).kind = 1;  // a tyre lift: no chain list
-  rebuild(*track);
+  rebuild(kRebuildForm, *track);
   using namespace testing;
   EXPECT_EQ(loggedOf({kRailsHigh, kRailsMedium, kRailsLow, kChainStrip, kExtraList}),
             (std::vector<LoggedCall>{{kRailsLow, 1},
@@ -220,17 +220,24 @@ TEST_F(PipelineTest, RebuildResetsBuildStateAndFreesTyreMatricesRenderDoesNot) {
 
   std::free(track->tyreMatrices[2]);
   dirty();
-  rebuild(*track);
+  rebuild(kRebuildForm, *track);
   EXPECT_EQ(track->mediumPlateCount, 0);
   EXPECT_EQ(track->shadowFlag, 0);
   EXPECT_EQ(track->liftRunOpen, 0);
   EXPECT_EQ(track->liftRunEndKnown, 0);
   EXPECT_EQ(track->tyreMatrices[2], nullptr);
+  EXPECT_EQ(track->modelPhase, 0) << "the engine's rebuild sets the model phase to 0 before each pass";
+
+  dirty();
+  rebuild(kRebuildWithoutPhaseResets, *track);
+  EXPECT_EQ(track->modelPhase, 3) << "the later styles' rebuild leaves the model phase running on";
+  EXPECT_EQ(track->shadowFlag, 0);
+  EXPECT_EQ(track->limFlag, 0);
 }
 
 TEST_F(PipelineTest, EachBuildReplacesTheSegmentsList) {
   fixture.setSegments({30});
-  rebuild(*track);
+  rebuild(kRebuildForm, *track);
   const ListName first = track->highLists[1];
   Recorder::instance().clearCalls();
   buildSegmentListHigh(*track, 1);
@@ -245,7 +252,7 @@ TEST_F(PipelineTest, EachBuildReplacesTheSegmentsList) {
 TEST_F(PipelineTest, SegmentCountLimits) {
   using namespace testing;
   fixture.setSegments({30});
-  rebuild(*track);
+  rebuild(kRebuildForm, *track);
   EXPECT_EQ(loggedOf({kRailsLow, kRailsMedium, kRailsHigh, kExtraList}),
             (std::vector<LoggedCall>{{kRailsLow, 1}, {kRailsMedium, 1}, {kRailsHigh, 1}, {kExtraList, 1}}))
       << "a count of 2 builds segment 1 only";
@@ -253,7 +260,7 @@ TEST_F(PipelineTest, SegmentCountLimits) {
   for (int count : {1, 0, -3}) {
     pieceLog().clear();
     fixture.track().segmentCount = count;
-    rebuild(*track);
+    rebuild(kRebuildForm, *track);
     EXPECT_EQ(loggedOf({kRailsLow, kRailsMedium, kRailsHigh, kExtraList}),
               (std::vector<LoggedCall>{{kExtraList, 1}}))
         << "a count of " << count << " builds nothing but the extra list";
@@ -261,7 +268,7 @@ TEST_F(PipelineTest, SegmentCountLimits) {
 
   pieceLog().clear();
   fixture.track().segmentCount = kMaxSegments + 1;
-  rebuild(*track);
+  rebuild(kRebuildForm, *track);
   render(*track);
   EXPECT_TRUE(pieceLog().empty()) << "a count past the segment table is no track";
 }
@@ -269,7 +276,7 @@ TEST_F(PipelineTest, SegmentCountLimits) {
 TEST_F(PipelineTest, SegmentsWithoutPointsAreBuiltWithNone) {
   fixture.setSegments({1, 0, 30});
   fixture.segment(3).points = nullptr;
-  rebuild(*track);
+  rebuild(kRebuildForm, *track);
   using namespace testing;
   std::vector<int> counts;
   for (const glrec::Call& call : Recorder::instance().expandList(static_cast<GLuint>(track->lowLists[1])))
@@ -288,7 +295,7 @@ TEST_F(PipelineTest, SpecialSegmentsGoToTheirBuilders) {
   fixture.ride().shiftedSegment = 2;  // segment 3 as the builders see it
   fixture.track().shiftedIndex = 3;   // segment 4 as lookups see it: built normally
   fixture.segment(2).kind = 2;
-  rebuild(*track);
+  rebuild(kRebuildForm, *track);
   using namespace testing;
   EXPECT_EQ(loggedOf({kStationLow, kStationMedium, kStationHigh, kShiftedLow, kShiftedMedium, kShiftedHigh}).size(),
             6u);
@@ -376,11 +383,11 @@ TEST_F(PipelineTest, TheLastSegmentOfAFullTableReadsNoRecordBeyondIt) {
 TEST_F(PipelineTest, ChainListOnlyForChainLifts) {
   fixture.setSegments({30, 30});
   fixture.segment(1).type = 6;
-  rebuild(*track);
+  rebuild(kRebuildForm, *track);
   const ListName chain = track->chainLists[1];
   EXPECT_NE(chain, kNoList);
   fixture.segment(1).kind = 1;  // now a tyre lift: the old chain list stays
-  rebuild(*track);
+  rebuild(kRebuildForm, *track);
   EXPECT_EQ(track->chainLists[1], chain);
   EXPECT_TRUE(Recorder::instance().isList(static_cast<GLuint>(chain)));
 }

@@ -277,7 +277,7 @@ TEST_F(Trackside, RebuildCarriesThePhaseAlongARunOfSegments) {
   for (int s = 1; s <= 4; ++s) scene_.setSegment(s, railtest::straightPoints(100)).type = types[s - 1];
   scene_.options.brakeDetail = 2;
   scene_.options.tyreDetail = 2;
-  rebuild(scene_.track);
+  rebuild(kRebuildForm, scene_.track);
 
   const glrec::Recorder& gl = glrec::Recorder::instance();
   // The models a list holds, after checking that it starts with the rails.

@@ -20,7 +20,7 @@ TEST(Rs5Table, EveryPlaceIsTheEngines) {
   EXPECT_NE(rs5.drawRailsHigh, rs5.drawRailsMedium);  // one function, two blocks
   EXPECT_EQ(rs5.drawBrakesAndWheelsHigh.block(), &trackside::kBrakesAndWheelsHigh);
   EXPECT_EQ(rs5.renderWheels.block(), &kWheelSet);
-  EXPECT_EQ(rs5.rebuild, place<rebuild>());
+  EXPECT_EQ(rs5.rebuild, bind<rebuild>(kRebuildForm));
 }
 
 TEST(Rs5Table, ResourcesAndInfo) {
