@@ -44,9 +44,9 @@ constexpr StylePlaces enginePlaces() {
   p.drawRailsHigh = bind<drawRails>(kHighRails);
   p.drawRailsMedium = bind<drawRails>(kMediumRails);
   p.drawRailsLow = bind<drawRails>(kLowRails);
-  p.drawFittingsHigh = place<drawFittingsHigh>();
-  p.drawFittingsMedium = place<drawFittingsMedium>();
-  p.drawFittingsLow = place<drawFittingsLow>();
+  p.drawFittingsHigh = bind<drawFittingsHigh>(kFittingsForm);
+  p.drawFittingsMedium = bind<drawFittingsMedium>(kFittingsForm);
+  p.drawFittingsLow = bind<drawFittingsLow>(kFittingsForm);
   p.drawBrakes = bind<drawTrackside>(ts::kBrakesRun);
   p.drawLinearMotors = bind<drawTrackside>(ts::kLinearMotorsRun);
   p.drawDriveWheelsHigh = bind<drawTracksideRun>(ts::kDriveWheelsHigh);

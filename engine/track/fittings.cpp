@@ -70,6 +70,7 @@ constexpr GradedSlot kBrakesAndWheels[] = {&StylePlaces::drawBrakesAndWheelsLow,
 
 // What one list is drawing: the segment and the options it is drawn with.
 struct FittingsCall {
+  const FittingsForm& form;
   TrackObject& track;
   const TrackPoint* points;
   int count;
@@ -79,6 +80,10 @@ struct FittingsCall {
   void draw(PieceSlot slot) const { (stylePlaces().*slot)(track, points, count); }
   void draw(GradedSlot slot, int grade) const { (stylePlaces().*slot)(track, points, count, grade); }
 };
+
+bool isBracketPiece(PieceSlot piece) {
+  return piece == &StylePlaces::drawWalkwayBrackets || piece == &StylePlaces::drawWalkwayBracketsHigh;
+}
 
 // Segment types whose lists get the walkway set and the lift mechanism.
 bool takesWalkways(int type, ListLevel level) {
@@ -110,7 +115,7 @@ void drawWalkwaysAndLift(const FittingsCall& call, int type) {
   const bool knownDetail = detail >= 0 && detail < kWalkwayDetails;
   if (knownDetail) {
     for (PieceSlot piece : kWalkwaySets[call.level][detail].pieces) {
-      if (piece != nullptr) {
+      if (piece != nullptr && (call.form.walkwayBrackets || !isBracketPiece(piece))) {
         call.draw(piece);
       }
     }
@@ -180,11 +185,12 @@ void drawTracksideModels(const FittingsCall& call) {
   }
 }
 
-void drawFittings(TrackObject& track, const TrackPoint* points, int count, ListLevel level) {
+void drawFittings(const FittingsForm& form, TrackObject& track, const TrackPoint* points, int count,
+                  ListLevel level) {
   const HostContext* host = hostContext();
   const SegmentRecord* segment = track.segment(track.currentSegment);
   if (host != nullptr && host->renderOptions != nullptr && segment != nullptr) {
-    const FittingsCall call{track, points, count, level, *host->renderOptions};
+    const FittingsCall call{form, track, points, count, level, *host->renderOptions};
     drawWalkwaysAndLift(call, segment->type);
     if (track.limFlag != 0) {
       call.draw(&StylePlaces::drawLinearMotors, call.options.limDetail);
@@ -196,16 +202,16 @@ void drawFittings(TrackObject& track, const TrackPoint* points, int count, ListL
 
 }  // namespace
 
-void drawFittingsHigh(TrackObject& track, const TrackPoint* points, int count) {
-  drawFittings(track, points, count, kHighList);
+void drawFittingsHigh(const FittingsForm& form, TrackObject& track, const TrackPoint* points, int count) {
+  drawFittings(form, track, points, count, kHighList);
 }
 
-void drawFittingsMedium(TrackObject& track, const TrackPoint* points, int count) {
-  drawFittings(track, points, count, kMediumList);
+void drawFittingsMedium(const FittingsForm& form, TrackObject& track, const TrackPoint* points, int count) {
+  drawFittings(form, track, points, count, kMediumList);
 }
 
-void drawFittingsLow(TrackObject& track, const TrackPoint* points, int count) {
-  drawFittings(track, points, count, kLowList);
+void drawFittingsLow(const FittingsForm& form, TrackObject& track, const TrackPoint* points, int count) {
+  drawFittings(form, track, points, count, kLowList);
 }
 
 }  // namespace engine

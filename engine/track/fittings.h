@@ -11,8 +11,16 @@ namespace engine {
 
 class TrackObject;
 
-void drawFittingsHigh(TrackObject& track, const TrackPoint* points, int count);
-void drawFittingsMedium(TrackObject& track, const TrackPoint* points, int count);
-void drawFittingsLow(TrackObject& track, const TrackPoint* points, int count);
+// What a style's fittings leave out of the engine's walkway set.
+struct FittingsForm {
+  bool walkwayBrackets;  // false: walkway detail 1 and 2 give handrail, stepped walkway and edges only
+};
+
+inline constexpr FittingsForm kFittingsForm{true};
+inline constexpr FittingsForm kFittingsWithoutBrackets{false};
+
+void drawFittingsHigh(const FittingsForm& form, TrackObject& track, const TrackPoint* points, int count);
+void drawFittingsMedium(const FittingsForm& form, TrackObject& track, const TrackPoint* points, int count);
+void drawFittingsLow(const FittingsForm& form, TrackObject& track, const TrackPoint* points, int count);
 
 }  // namespace engine

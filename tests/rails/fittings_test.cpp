@@ -75,12 +75,12 @@ class Fittings : public ::testing::Test {
     scene_.track.pieceKind = kPieceNone;
   }
   // The pieces one list calls for a segment of this type.
-  std::string fittings(List list, int type) {
+  std::string fittings(List list, int type, const FittingsForm& form = kFittingsForm) {
     scene_.segment(1).type = static_cast<std::uint8_t>(type);
     gCalls.clear();
-    using Builder = void (*)(TrackObject&, const TrackPoint*, int);
+    using Builder = void (*)(const FittingsForm&, TrackObject&, const TrackPoint*, int);
     const Builder builders[] = {drawFittingsHigh, drawFittingsMedium, drawFittingsLow};
-    builders[list](scene_.track, scene_.points(1), scene_.count(1));
+    builders[list](form, scene_.track, scene_.points(1), scene_.count(1));
     return joined(gCalls);
   }
 
@@ -111,6 +111,15 @@ TEST_F(Fittings, WalkwaySetByWalkwayDetailAndList) {
     const std::string tunnel = *c.pieces ? " drawTunnel" : "drawTunnel";
     EXPECT_EQ(fittings(c.list, 3), c.pieces + tunnel) << "walkway detail " << c.detail << " list " << c.list;
   }
+}
+
+TEST_F(Fittings, TheFormWithoutBracketsLeavesOnlyTheBracketsOut) {
+  scene_.options.walkwayDetail = 2;
+  EXPECT_EQ(fittings(High, 3, kFittingsWithoutBrackets),
+            "drawHandrailHigh drawSteppedWalkway drawWalkwayEdges drawTunnel");
+  scene_.options.walkwayDetail = 1;
+  EXPECT_EQ(fittings(Medium, 3, kFittingsWithoutBrackets),
+            "drawHandrailLow drawSteppedWalkway drawWalkwayEdges drawTunnel");
 }
 
 TEST_F(Fittings, SegmentTypesThatGetWalkways) {
