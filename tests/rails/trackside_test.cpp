@@ -227,6 +227,26 @@ TEST_F(Trackside, TyrePairsAreLeftForTheWheelBases) {
   EXPECT_NEAR(scene_.track.tyreMatrices[1][4][14], 161.55f, 1e-4);  // third pair, -x tyre
 }
 
+// A recipe whose tyre items are single tyres leaves one matrix per wheel base.
+TEST_F(Trackside, SingleTyreItemsAreOneMatrixEach) {
+  static constexpr TracksideRecipe kSingles =
+      tracksideRun(40, 1, tracksideModel(0, ModelRole::DriveWheelBase), kNoTracksideModel,
+                   TyreItems{0, kTyreModeDrive, 1, {Vector3{0.0f, -0.175f, 1.55f}, {}}});
+  EXPECT_EQ(build(200, bind<drawTracksideRun>(kSingles)),
+            (Strings{"DriveWheelBase@0", "DriveWheelBase@80", "DriveWheelBase@160"}));
+  EXPECT_EQ(scene_.track.tyrePairCounts[1], 3);
+  EXPECT_EQ(scene_.track.tyreItemSizes[1], 1);
+  const Matrix4* items = scene_.track.tyreMatrices[1];
+  ASSERT_NE(items, nullptr);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(items[i][12], 0.0f, 1e-5);
+    EXPECT_NEAR(items[i][13], -0.175f, 1e-5);
+    EXPECT_NEAR(items[i][14], 80.0f * i + 1.55f, 1e-4);
+  }
+  build(200, drawDriveWheelsHigh);
+  EXPECT_EQ(scene_.track.tyreItemSizes[1], 2) << "a pair builder records its item size";
+}
+
 TEST_F(Trackside, ABankTurnsTheTyreOffsets) {
   scene_.setSegment(1, railtest::straightPoints(100, 0, 90.0f));
   drawDriveWheelsHigh(scene_.track, scene_.points(1), scene_.count(1));
@@ -280,7 +300,8 @@ TEST_F(Trackside, RebuildCarriesThePhaseAlongARunOfSegments) {
   rebuild(kRebuildForm, scene_.track);
 
   const glrec::Recorder& gl = glrec::Recorder::instance();
-  // The models a list holds, after checking that it starts with the rails.
+  // The trackside models a list holds, after checking that it starts with the
+  // rails; the structure and walkway pieces between them are passed over.
   const auto listed = [&](ListName name) {
     const std::vector<Primitive> drawn = glrec::primitives(gl.expandList(static_cast<GLuint>(name)));
     Strings models;
@@ -290,7 +311,8 @@ TEST_F(Trackside, RebuildCarriesThePhaseAlongARunOfSegments) {
         EXPECT_EQ(p.mode, static_cast<GLenum>(GL_TRIANGLE_STRIP)) << "rails first in list " << name;
         continue;
       }
-      models.push_back(placedModel(p));
+      const std::string model = placedModel(p);
+      if (model != "?") models.push_back(model);
     }
     return models;
   };

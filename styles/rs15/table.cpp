@@ -1,0 +1,122 @@
+// rs15: tie-only and Cross structures, its own supports and lift mechanism,
+// single centre drive tyres.
+
+#include "engine/style/engine_style.h"
+#include "engine/style/style_table.h"
+#include "styles/rs15/rs15.h"
+
+namespace rs15 {
+
+using engine::ModelEntry;
+using engine::TextureEntry;
+using engine::TextureRole;
+using engine::supportConnectorRole;
+
+constexpr TextureEntry kTextures[] = {
+    {ZR_TEXTURE_PATH("flatwalkway.png"), TextureRole::FlatWalkway},
+    {ZR_TEXTURE_PATH("stepwalkway.png"), TextureRole::StepWalkway},
+    {ZR_TEXTURE_PATH("nrailing3.png"), TextureRole::Railing},
+    {ZR_TEXTURE_PATH("zrrb.png"), TextureRole::LiftTrough},
+    {ZR_TEXTURE_PATH("zrchain.png"), TextureRole::Chain},
+};
+
+constexpr ModelEntry kModels[] = {
+    {ZR_MODEL_PATH("rs5cp"), ModelRole::Unused},
+    {ZR_MODEL_PATH("rs1c0s0"), supportConnectorRole(0, 0)},
+    {ZR_MODEL_PATH("rs1c0s1"), supportConnectorRole(0, 1)},
+    {ZR_MODEL_PATH("rs1c0s2"), supportConnectorRole(0, 2)},
+    {ZR_MODEL_PATH("rs1c0s3"), supportConnectorRole(0, 3)},
+    {ZR_MODEL_PATH("rs1c1s0"), supportConnectorRole(1, 0)},
+    {ZR_MODEL_PATH("rs1c1s1"), supportConnectorRole(1, 1)},
+    {ZR_MODEL_PATH("rs1c1s2"), supportConnectorRole(1, 2)},
+    {ZR_MODEL_PATH("rs1c1s3"), supportConnectorRole(1, 3)},
+    {ZR_MODEL_PATH("rs1c2s0"), supportConnectorRole(2, 0)},
+    {ZR_MODEL_PATH("rs1c2s1"), supportConnectorRole(2, 1)},
+    {ZR_MODEL_PATH("rs1c2s2"), supportConnectorRole(2, 2)},
+    {ZR_MODEL_PATH("rs1c2s3"), supportConnectorRole(2, 3)},
+    {ZR_MODEL_PATH("rs1c3s0"), supportConnectorRole(3, 0)},
+    {ZR_MODEL_PATH("rs1c3s1"), supportConnectorRole(3, 1)},
+    {ZR_MODEL_PATH("rs1c3s2"), supportConnectorRole(3, 2)},
+    {ZR_MODEL_PATH("rs1c3s3"), supportConnectorRole(3, 3)},
+    {ZR_MODEL_PATH("rs1c4s0"), supportConnectorRole(4, 0)},
+    {ZR_MODEL_PATH("rs1c4s1"), supportConnectorRole(4, 1)},
+    {ZR_MODEL_PATH("rs1c4s2"), supportConnectorRole(4, 2)},
+    {ZR_MODEL_PATH("rs1c4s3"), supportConnectorRole(4, 3)},
+    {ZR_MODEL_PATH("rs15ct1a"), kTie},
+    {ZR_MODEL_PATH("rs15ct1b"), kTieLow},
+    {ZR_MODEL_PATH("rs3plate"), ModelRole::Unused},
+    {ZR_MODEL_PATH("rs1ctf"), ModelRole::RollingFrame},
+    {ZR_MODEL_PATH("rs1lhc1"), ModelRole::Unused},
+    {ZR_MODEL_PATH("rs1lhc2"), ModelRole::Unused},
+    {ZR_MODEL_PATH("rs15brkl"), ModelRole::BrakeLow},
+    {ZR_MODEL_PATH("rs15brkm"), ModelRole::BrakeMedium},
+    {ZR_MODEL_PATH("rs15brkh"), ModelRole::BrakeHigh},
+    {ZR_MODEL_PATH("rs1sbh"), ModelRole::WalkwayBracketBothHigh},
+    {ZR_MODEL_PATH("rs1sbh"), ModelRole::WalkwayBracketBoth},
+    {ZR_MODEL_PATH("rs1sbhl"), ModelRole::WalkwayBracketPlusXHigh},
+    {ZR_MODEL_PATH("rs1sbhl"), ModelRole::WalkwayBracketPlusX},
+    {ZR_MODEL_PATH("rs1sbhr"), ModelRole::WalkwayBracketMinusXHigh},
+    {ZR_MODEL_PATH("rs1sbhr"), ModelRole::WalkwayBracketMinusX},
+    {ZR_MODEL_PATH("rs1wh"), ModelRole::Unused},
+    {ZR_MODEL_PATH("rs15awm"), ModelRole::DriveWheelMedium},
+    {ZR_MODEL_PATH("rs15awl"), ModelRole::DriveWheelLow},
+    {ZR_MODEL_PATH("rs15awhb"), ModelRole::DriveWheelBase},
+    {ZR_MODEL_PATH("rs1awhw"), ModelRole::DriveTyre},
+    {ZR_MODEL_PATH("rs3lmh"), ModelRole::Unused},
+    {ZR_MODEL_PATH("rs3lmh"), ModelRole::Unused},
+    {ZR_MODEL_PATH("rs5liml"), ModelRole::LinearMotorLow},
+    {ZR_MODEL_PATH("rs5limm"), ModelRole::LinearMotorMedium},
+    {ZR_MODEL_PATH("rs5limh"), ModelRole::LinearMotorHigh},
+    {ZR_MODEL_PATH("rs4wl"), ModelRole::LiftWheelLow},
+    {ZR_MODEL_PATH("rs4wm"), ModelRole::LiftWheelMedium},
+    {ZR_MODEL_PATH("rs4wb"), ModelRole::LiftWheelBase},
+    {ZR_MODEL_PATH("rs1lthw"), ModelRole::PairTyre},
+    {ZR_MODEL_PATH("rs1roadwheel"), ModelRole::RoadWheel},
+    {ZR_MODEL_PATH("rs1guidewheel"), ModelRole::GuideWheel},
+    {ZR_MODEL_PATH("rs1upstopwheel"), ModelRole::UpstopWheel},
+    {ZR_MODEL_PATH("testtube"), ModelRole::Unused},
+};
+
+static_assert(sizeof kModels / sizeof kModels[0] == 54, "rs15 loads 54 models");
+
+constexpr engine::StyleInfoValues kInfo = [] {
+  engine::StyleInfoValues info = engine::standardStyleInfo("rs15");
+  info.structureStyleCount = 2;
+  info.optionNames[1] = "Cross";
+  info.optionNames[2] = nullptr;
+  const float second[engine::kSecondColorCount][3] = {
+      {0.234375f, 0.234375f, 0.234375f}, {0.5859375f, 0.5859375f, 0.234375f}, {0.234375f, 0.234375f, 0.234375f},
+      {0, 0, 0.4f},                      {0.5859375f, 0.5859375f, 0},          {0.234375f, 0.234375f, 0.234375f},
+      {0.234375f, 0.234375f, 0.234375f}};
+  for (int c = 0; c < engine::kSecondColorCount; ++c) {
+    for (int k = 0; k < 3; ++k) info.secondColors[c][k] = second[c][k];
+  }
+  return info;
+}();
+
+constexpr engine::StylePlaces kPlaces = [] {
+  using namespace engine;
+  StylePlaces p = enginePlaces();
+  p.rebuild = bind<rebuild>(rs6::kRebuild);
+  p.renderTrack = bind<renderTrack>(kSingleTyreTrackBody);
+  p.renderWheels = bind<renderWheels>(kWheels);
+  p.changeColors = bind<changeColors>(kWheelAssemblies);
+  p.drawDriveWheelsHigh = bind<drawTracksideRun>(kDriveWheelsHigh);
+  p.drawDriveWheelsMedium = bind<drawTracksideRun>(rs6::kDriveWheelsMedium);
+  p.drawBrakesAndWheelsHigh = bind<drawTrackside>(kBrakesAndWheelsHigh);
+  p.drawBrakesAndWheelsMedium = bind<drawTrackside>(kBrakesAndWheelsMedium);
+  p.drawBrakesAndWheelsLow = bind<drawTrackside>(kBrakesAndWheelsLow);
+  return p;
+}();
+
+constexpr engine::StyleTable kStyle = {
+    "rs15",
+    kInfo,
+    {kTextures, sizeof kTextures / sizeof kTextures[0]},
+    {kModels, sizeof kModels / sizeof kModels[0]},
+    kPlaces,
+};
+
+}  // namespace rs15
+
+ZR_STYLE_TABLE(rs15::kStyle)

@@ -1,0 +1,112 @@
+// rs6: the rs5 track mirrored vertically, with rs6's files.
+
+#include "engine/style/engine_style.h"
+#include "engine/style/style_table.h"
+#include "styles/rs6/rs6.h"
+
+namespace rs6 {
+
+using engine::bind;
+using engine::ModelEntry;
+using engine::TextureEntry;
+using engine::TextureRole;
+using engine::supportConnectorRole;
+
+constexpr TextureEntry kTextures[] = {
+    {ZR_TEXTURE_PATH("rs2fw.png"), TextureRole::FlatWalkway},
+    {ZR_TEXTURE_PATH("stepwalkway.png"), TextureRole::StepWalkway},
+    {ZR_TEXTURE_PATH("nrailing3.png"), TextureRole::Railing},
+    {ZR_TEXTURE_PATH("zrrb.png"), TextureRole::LiftTrough},
+    {ZR_TEXTURE_PATH("zrchain.png"), TextureRole::Chain},
+};
+
+// rs5's list in rs5's order, rs6's files in its places. The walkway bracket
+// models and the second rs2lmh object are loaded but drawn by nothing.
+constexpr ModelEntry kModels[] = {
+    {ZR_MODEL_PATH("rs6cp"), ModelRole::PlateConnector},
+    {ZR_MODEL_PATH("rs1c0s0"), supportConnectorRole(0, 0)},
+    {ZR_MODEL_PATH("rs1c0s1"), supportConnectorRole(0, 1)},
+    {ZR_MODEL_PATH("rs1c0s2"), supportConnectorRole(0, 2)},
+    {ZR_MODEL_PATH("rs1c0s3"), supportConnectorRole(0, 3)},
+    {ZR_MODEL_PATH("rs1c1s0"), supportConnectorRole(1, 0)},
+    {ZR_MODEL_PATH("rs1c1s1"), supportConnectorRole(1, 1)},
+    {ZR_MODEL_PATH("rs1c1s2"), supportConnectorRole(1, 2)},
+    {ZR_MODEL_PATH("rs1c1s3"), supportConnectorRole(1, 3)},
+    {ZR_MODEL_PATH("rs1c2s0"), supportConnectorRole(2, 0)},
+    {ZR_MODEL_PATH("rs1c2s1"), supportConnectorRole(2, 1)},
+    {ZR_MODEL_PATH("rs1c2s2"), supportConnectorRole(2, 2)},
+    {ZR_MODEL_PATH("rs1c2s3"), supportConnectorRole(2, 3)},
+    {ZR_MODEL_PATH("rs1c3s0"), supportConnectorRole(3, 0)},
+    {ZR_MODEL_PATH("rs1c3s1"), supportConnectorRole(3, 1)},
+    {ZR_MODEL_PATH("rs1c3s2"), supportConnectorRole(3, 2)},
+    {ZR_MODEL_PATH("rs1c3s3"), supportConnectorRole(3, 3)},
+    {ZR_MODEL_PATH("rs1c4s0"), supportConnectorRole(4, 0)},
+    {ZR_MODEL_PATH("rs1c4s1"), supportConnectorRole(4, 1)},
+    {ZR_MODEL_PATH("rs1c4s2"), supportConnectorRole(4, 2)},
+    {ZR_MODEL_PATH("rs1c4s3"), supportConnectorRole(4, 3)},
+    {ZR_MODEL_PATH("rs5ct1"), ModelRole::StructureHighNormal},
+    {ZR_MODEL_PATH("rs6ct2"), ModelRole::StructureHighTri},
+    {ZR_MODEL_PATH("rs6ct3"), ModelRole::StructureHighQuad},
+    {ZR_MODEL_PATH("rs6ct1a"), ModelRole::StructureLowNormal},
+    {ZR_MODEL_PATH("rs6ct2a"), ModelRole::StructureLowTri},
+    {ZR_MODEL_PATH("rs6ct3a"), ModelRole::StructureLowQuad},
+    {ZR_MODEL_PATH("rs3plate"), ModelRole::Unused},
+    {ZR_MODEL_PATH("rs1ctf"), ModelRole::RollingFrame},
+    {ZR_MODEL_PATH("rs1lhc1"), ModelRole::Unused},
+    {ZR_MODEL_PATH("rs1lhc2"), ModelRole::Unused},
+    {ZR_MODEL_PATH("rs6brkl"), ModelRole::BrakeLow},
+    {ZR_MODEL_PATH("rs6brkm"), ModelRole::BrakeMedium},
+    {ZR_MODEL_PATH("rs6brkh"), ModelRole::BrakeHigh},
+    {ZR_MODEL_PATH("rs1sbh"), ModelRole::WalkwayBracketBothHigh},
+    {ZR_MODEL_PATH("rs1sbh"), ModelRole::WalkwayBracketBoth},
+    {ZR_MODEL_PATH("rs1sbhl"), ModelRole::WalkwayBracketPlusXHigh},
+    {ZR_MODEL_PATH("rs1sbhl"), ModelRole::WalkwayBracketPlusX},
+    {ZR_MODEL_PATH("rs1sbhr"), ModelRole::WalkwayBracketMinusXHigh},
+    {ZR_MODEL_PATH("rs1sbhr"), ModelRole::WalkwayBracketMinusX},
+    {ZR_MODEL_PATH("rs6wh"), ModelRole::Unused},
+    {ZR_MODEL_PATH("rs6wm"), ModelRole::DriveWheelMedium},
+    {ZR_MODEL_PATH("rs6wl"), ModelRole::DriveWheelLow},
+    {ZR_MODEL_PATH("rs6wb"), ModelRole::DriveWheelBase},
+    {ZR_MODEL_PATH("rs1lthw"), ModelRole::Unused},
+    {ZR_MODEL_PATH("rs2lmh"), ModelRole::LiftMotorStart},
+    {ZR_MODEL_PATH("rs2lmh"), ModelRole::LiftMotorEnd},
+    {ZR_MODEL_PATH("rs6liml"), ModelRole::LinearMotorLow},
+    {ZR_MODEL_PATH("rs6limm"), ModelRole::LinearMotorMedium},
+    {ZR_MODEL_PATH("rs6limh"), ModelRole::LinearMotorHigh},
+    {ZR_MODEL_PATH("rs6wl"), ModelRole::LiftWheelLow},
+    {ZR_MODEL_PATH("rs6wm"), ModelRole::LiftWheelMedium},
+    {ZR_MODEL_PATH("rs6wb"), ModelRole::LiftWheelBase},
+    {ZR_MODEL_PATH("rs1lthw"), ModelRole::PairTyre},
+    {ZR_MODEL_PATH("rs1roadwheel"), ModelRole::RoadWheel},
+    {ZR_MODEL_PATH("rs1guidewheel"), ModelRole::GuideWheel},
+    {ZR_MODEL_PATH("rs1upstopwheel"), ModelRole::UpstopWheel},
+    {ZR_MODEL_PATH("testtube"), ModelRole::Unused},
+};
+
+constexpr engine::StylePlaces kPlaces = [] {
+  using namespace engine;
+  StylePlaces p = enginePlaces();
+  p.rebuild = bind<rebuild>(kRebuild);
+  p.drawFittingsHigh = bind<drawFittingsHigh>(kFittings);
+  p.drawFittingsMedium = bind<drawFittingsMedium>(kFittings);
+  p.drawLinearMotors = bind<drawTrackside>(kLinearMotors);
+  p.drawDriveWheelsMedium = bind<drawTracksideRun>(kDriveWheelsMedium);
+  p.drawDriveWheelsHigh = bind<drawTracksideRun>(kDriveWheelsHigh);
+  p.drawBrakesAndWheelsHigh = bind<drawTrackside>(kBrakesAndWheelsHigh);
+  p.drawLiftWheelsHigh = bind<drawTracksideRun>(kLiftWheelsHigh);
+  return p;
+}();
+
+constexpr engine::StyleTable kStyle = {
+    "rs6",
+    engine::standardStyleInfo("rs6"),
+    {kTextures, sizeof kTextures / sizeof kTextures[0]},
+    {kModels, sizeof kModels / sizeof kModels[0]},
+    kPlaces,
+};
+
+static_assert(sizeof kModels / sizeof kModels[0] == 58, "rs6 loads rs5's 58 places");
+
+}  // namespace rs6
+
+ZR_STYLE_TABLE(rs6::kStyle)
