@@ -28,8 +28,8 @@ std::vector<Bytes> seeds() {
     input.insert(input.end(), stream.begin(), stream.end());
     return input;
   };
-  return {asPack(packOf(stream, 4, "Extra")), asPack(packOf(stream, 6)), asPack(packOf({}, 0)),
-          asStream(stream, 4), asStream(stream, 9)};
+  return {asPack(packOf(stream, 4, "Extra", 1)), asPack(packOf(stream, 6, "", 1)),
+          asPack(packOf(Bytes{}, 0, "", 1)), asStream(stream, 4), asStream(stream, 9)};
 #else
   switch (ZR_ITEM_FILE) {
     case 0:

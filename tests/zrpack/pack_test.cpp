@@ -526,13 +526,12 @@ TEST_F(Unpacking, ThePackSurvives) {
 
 // The unpacking logic runs the same on files held in memory as on the disk.
 TEST_F(Unpacking, FilesInMemoryGetWhatTheDiskGets) {
-  Bytes pack = fixtures::packOf(
-      fixtures::entryStream({{"zrcore.dzr", toBytes("core")},
-                             {"Objects\\Extra\\bench.kzm", toBytes("bench")},
-                             {"Objects\\nul.png", toBytes("device")},
-                             {"Music\\a.ogg", toBytes("a")},
-                             {"Music\\b.ogg", sampleContent(5000, 1)}}),
-      6);
+  Bytes stream = fixtures::entryStream({{"zrcore.dzr", toBytes("core")},
+                                        {"Objects\\Extra\\bench.kzm", toBytes("bench")},
+                                        {"Objects\\nul.png", toBytes("device")},
+                                        {"Music\\a.ogg", toBytes("a")},
+                                        {"Music\\b.ogg", sampleContent(5000, 1)}});
+  Bytes pack = fixtures::packOf(stream, 6);
   game.write("Objects\\keep", "");
   UnpackResult onDisk = unpack(pack);
   fixtures::MemoryUnpackFiles memory(pack.data(), pack.size());
@@ -551,6 +550,14 @@ TEST_F(Unpacking, FilesInMemoryGetWhatTheDiskGets) {
   }
   EXPECT_EQ(paths, (std::vector<std::string>{"Music\\a.ogg", "Music\\b.ogg",
                                              "Objects\\Extra\\bench.kzm"}));
+
+  // Behind its decompression, the unpacker takes the entry stream as it is.
+  fixtures::MemoryUnpackFiles streamOnly(nullptr, 0);
+  UnpackResult fromStream =
+      unpackEntryStream(streamOnly, reinterpret_cast<const char*>(stream.data()),
+                        static_cast<std::uint32_t>(stream.size()), 6);
+  EXPECT_EQ(unpackMessage(fromStream), unpackMessage(onDisk));
+  EXPECT_EQ(streamOnly.written, memory.written);
 }
 
 TEST_F(Unpacking, UnpackingTwiceOverwritesWithTheSameBytes) {

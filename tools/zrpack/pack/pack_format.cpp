@@ -2,7 +2,6 @@
 
 #include <bzlib.h>
 
-#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -78,25 +77,22 @@ CodecStatus compressBuffer(const char* data, std::uint32_t n, std::vector<char>&
 
 CodecStatus decompressBuffer(const char* compressed, std::uint64_t compressedLength,
                              std::uint32_t statedLength, std::uint32_t maxStreamSize,
-                             std::vector<char>& out) {
+                             std::unique_ptr<char[]>& out, std::uint32_t& length) {
   // A stream the writer could have produced is never larger than its bound.
   if (statedLength > maxStreamSize || compressedLength > compressionBound(maxStreamSize) ||
       compressedLength > std::numeric_limits<unsigned int>::max()) {
     return CodecStatus::TooLarge;
   }
-  try {
-    // At least one byte: bzip2 refuses a null destination even for no bytes.
-    out.resize(std::max<std::uint32_t>(statedLength, 1));
-  } catch (const std::bad_alloc&) {
-    return CodecStatus::NoMemory;
-  }
+  out = allocateBuffer(statedLength);  // never null for no bytes: bzip2 refuses that
+  if (!out) return CodecStatus::NoMemory;
   unsigned int decompressedLength = statedLength;
-  if (BZ2_bzBuffToBuffDecompress(out.data(), &decompressedLength, const_cast<char*>(compressed),
+  if (BZ2_bzBuffToBuffDecompress(out.get(), &decompressedLength, const_cast<char*>(compressed),
                                  static_cast<unsigned int>(compressedLength), 0,
                                  kVerbosity) != BZ_OK) {
+    out.reset();
     return CodecStatus::CodecFailed;
   }
-  out.resize(decompressedLength);
+  length = decompressedLength;
   return CodecStatus::Ok;
 }
 
@@ -130,13 +126,14 @@ DecompressResult decompressEntryStream(std::FILE* pack, std::FILE* output,
   std::unique_ptr<char[]> compressed = allocateBuffer(compressedLength);
   if (!compressed) return {CodecStatus::NoMemory};
   if (!readExactly(pack, compressed.get(), compressedLength)) return {CodecStatus::ReadFailed};
-  std::vector<char> stream;
-  CodecStatus status =
-      decompressBuffer(compressed.get(), compressedLength, length, maxStreamSize, stream);
+  std::unique_ptr<char[]> stream;
+  std::uint32_t streamLength = 0;
+  CodecStatus status = decompressBuffer(compressed.get(), compressedLength, length, maxStreamSize,
+                                        stream, streamLength);
   if (status != CodecStatus::Ok) return {status};
   compressed.reset();
-  if (!writeExactly(output, stream.data(), stream.size())) return {CodecStatus::WriteFailed};
-  return {CodecStatus::Ok, static_cast<std::uint32_t>(stream.size())};
+  if (!writeExactly(output, stream.get(), streamLength)) return {CodecStatus::WriteFailed};
+  return {CodecStatus::Ok, streamLength};
 }
 
 }  // namespace zrpack

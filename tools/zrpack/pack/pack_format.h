@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,12 +55,13 @@ enum class CodecStatus { Ok, TooLarge, NoMemory, ReadFailed, CodecFailed, WriteF
 // which receives the compressed bytes only (no length word).
 CodecStatus compressBuffer(const char* data, std::uint32_t n, std::vector<char>& out);
 
-// Decompresses `compressedLength` bytes of bzip2 data into `out`, whose size is
-// the stated uncompressed length; on success it is cut to what was decompressed.
-// The stated length is checked against `maxStreamSize` before `out` is allocated.
+// Decompresses `compressedLength` bytes of bzip2 data into a buffer of the stated
+// uncompressed length, left uninitialised; on success `length` is what was
+// decompressed. The stated length is checked against `maxStreamSize` before the
+// buffer is allocated.
 CodecStatus decompressBuffer(const char* compressed, std::uint64_t compressedLength,
                              std::uint32_t statedLength, std::uint32_t maxStreamSize,
-                             std::vector<char>& out);
+                             std::unique_ptr<char[]>& out, std::uint32_t& length);
 
 // Reads n bytes of `input`, compresses them in one bzip2 call (block size 9, work
 // factor 30) and appends the length word n and the compressed bytes to `output`.

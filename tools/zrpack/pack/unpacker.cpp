@@ -21,7 +21,8 @@ UnpackStatus decompressFailure(CodecStatus status) {
 // The pack's entry stream, decompressed whole, and the header's entry count.
 struct Decompressed {
   std::optional<UnpackStatus> failure;
-  std::vector<char> stream;
+  std::unique_ptr<char[]> stream;
+  std::uint32_t length = 0;
   std::uint32_t entryCount = 0;
 };
 
@@ -46,7 +47,7 @@ Decompressed decompressPack(UnpackSource& pack, std::uint32_t maxStreamSize) {
   if (!pack.read(compressed.get(), compressedLength)) return failed(UnpackStatus::CannotDecompress);
   Decompressed result;
   CodecStatus status = decompressBuffer(compressed.get(), compressedLength, readU32(lengthWord),
-                                        maxStreamSize, result.stream);
+                                        maxStreamSize, result.stream, result.length);
   if (status != CodecStatus::Ok) return failed(decompressFailure(status));
   result.entryCount = decodePackHeader(header).entryCount;
   return result;
@@ -115,42 +116,66 @@ void writeEntries(UnpackFiles& files, UnpackSource& stream, std::uint64_t length
 
 }  // namespace
 
-UnpackResult unpackPack(UnpackFiles& files, const UnpackLimits& limits) {
+namespace {
+
+// unpackEntryStream; when the stream is `owned`, it is freed as soon as it is in
+// the temporary file, so it and an entry's bytes are never held together.
+UnpackResult unpackThroughTemporary(UnpackFiles& files, const char* stream, std::uint32_t length,
+                                    std::uint32_t entryCount, std::unique_ptr<char[]>* owned) {
   UnpackResult result;
-  auto fail = [&result](UnpackStatus status) {
-    result.status = status;
+  UnpackStatus failure = UnpackStatus::CannotCreateTemporaryFile;
+  std::unique_ptr<UnpackSink> temporary = files.createTemporary(failure);
+  if (!temporary) {
+    result.status = failure;
     return result;
-  };
-  Decompressed stream;
-  {
-    std::unique_ptr<UnpackSource> pack = files.openPack();
-    if (!pack) return fail(UnpackStatus::CannotOpenPack);
-    // The temporary file is created only once the pack has been opened, so that
-    // it can never be the pack.
-    UnpackStatus failure = UnpackStatus::CannotCreateTemporaryFile;
-    std::unique_ptr<UnpackSink> temporary = files.createTemporary(failure);
-    if (!temporary) return fail(failure);
-    stream = decompressPack(*pack, limits.maxStreamSize);
-    bool written = !stream.failure && temporary->write(stream.stream.data(), stream.stream.size());
-    bool finished = temporary->finish();
-    if (stream.failure || !written || !finished) {
-      files.deleteTemporary();
-      return fail(stream.failure.value_or(UnpackStatus::CannotWriteTemporaryFile));
-    }
   }
-  std::uint64_t length = stream.stream.size();
-  std::vector<char>().swap(stream.stream);  // the entries are read back from the file
-  result.entryCount = stream.entryCount;
+  bool written = temporary->write(stream, length);
+  if (owned != nullptr) owned->reset();
+  if (!temporary->finish() || !written) {
+    files.deleteTemporary();
+    result.status = UnpackStatus::CannotWriteTemporaryFile;
+    return result;
+  }
+  result.entryCount = entryCount;
   std::unique_ptr<UnpackSource> entries = files.openTemporary();
   if (!entries) {
     files.deleteTemporary();
-    return fail(UnpackStatus::CannotReadTemporaryFile);
+    result.status = UnpackStatus::CannotReadTemporaryFile;
+    return result;
   }
   writeEntries(files, *entries, length, result);
   entries.reset();
   files.deleteTemporary();
   if (!result.skipped.empty() || result.endedEarly) result.status = UnpackStatus::PartlyUnpacked;
   return result;
+}
+
+}  // namespace
+
+UnpackResult unpackEntryStream(UnpackFiles& files, const char* stream, std::uint32_t length,
+                               std::uint32_t entryCount) {
+  return unpackThroughTemporary(files, stream, length, entryCount, nullptr);
+}
+
+UnpackResult unpackPack(UnpackFiles& files, const UnpackLimits& limits) {
+  Decompressed stream;
+  {
+    std::unique_ptr<UnpackSource> pack = files.openPack();
+    if (!pack) {
+      UnpackResult result;
+      result.status = UnpackStatus::CannotOpenPack;
+      return result;
+    }
+    stream = decompressPack(*pack, limits.maxStreamSize);
+  }
+  if (stream.failure) {
+    UnpackResult result;
+    result.status = *stream.failure;
+    return result;
+  }
+  // The pack is closed; the temporary file, created only now, is never the pack.
+  return unpackThroughTemporary(files, stream.stream.get(), stream.length, stream.entryCount,
+                                &stream.stream);
 }
 
 UnpackResult unpackPack(const std::string& baseFolder, const std::string& packPath,

@@ -36,9 +36,15 @@ struct UnpackLimits {
 UnpackResult unpackPack(const std::string& baseFolder, const std::string& packPath,
                         const UnpackLimits& limits = {});
 
-// The same on any files: reads the pack, fills and reads back the temporary file
-// and writes the entries through `files`.
+// The same on any files: reads and decompresses the pack, then unpackEntryStream.
 UnpackResult unpackPack(UnpackFiles& files, const UnpackLimits& limits = {});
+
+// Unpacks a decompressed entry stream of `length` bytes whose pack header states
+// `entryCount`: the stream is written to the temporary file, read back from it
+// entry by entry, each entry written through `files`, and the temporary file
+// deleted.
+UnpackResult unpackEntryStream(UnpackFiles& files, const char* stream, std::uint32_t length,
+                               std::uint32_t entryCount);
 
 // The pack path of a command line: a double quote is dropped from its start and
 // one from its end. Nullopt when the result does not fit a path buffer.
