@@ -275,6 +275,9 @@ TEST_F(Packing, ThePackIsNeverTheTemporaryFile) {
 
 // The temporary file left as a link is not written through.
 TEST_F(Packing, TheTemporaryFileIsNotWrittenThroughALink) {
+#ifdef _WIN32
+  GTEST_SKIP() << "symbolic links need privileges on Windows; reparse points are refused there";
+#endif
   TempFolder outside;
   outside.write("victim.txt", "outside");
   fs::create_symlink(outside.path() + "victim.txt", game.path() + "add.zr");
@@ -457,6 +460,9 @@ TEST_F(Unpacking, WritesOnlyUnderTheItemFolders) {
 // onto a linked or dangling file, and the temporary file as a link. Nothing is
 // written through any of them, and nothing outside the game folder changes.
 TEST_F(Unpacking, NeverWritesThroughALink) {
+#ifdef _WIN32
+  GTEST_SKIP() << "symbolic links need privileges on Windows; reparse points are refused there";
+#endif
   TempFolder outside;
   outside.write("victim.txt", "outside");
   fs::path root(game.path());
