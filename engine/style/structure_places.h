@@ -3,6 +3,7 @@
 // shadow pass, with rs5's numbers. enginePlaces() calls this.
 
 #include "engine/style/style_table.h"
+#include "engine/track/plate_supports.h"
 #include "engine/track/structure.h"
 
 namespace engine {
@@ -14,6 +15,15 @@ constexpr void bindStructurePlaces(StylePlaces& p) {
   p.structure[1] = {bind<drawTruss>(st::kTriHigh), bind<drawTruss>(st::kTriMedium), bind<drawTruss>(st::kTriLow)};
   p.structure[2] = {bind<drawTruss>(st::kQuadHigh), bind<drawTruss>(st::kQuadMedium),
                     bind<drawTruss>(st::kQuadLow)};
+
+  // Plate supports: types 4 and 5 share the type-4 pair.
+  constexpr const PlateSupport* kPlates[kSupportTypeCount] = {&plates::kType0, &plates::kType1, &plates::kType2,
+                                                              &plates::kType3, &plates::kType4, &plates::kType4};
+  for (int type = 0; type < kSupportTypeCount; ++type) {
+    p.drawSupportType[type] = bind<drawPlateSupport>(*kPlates[type]);
+    p.placeSupportType[type] = bind<placePlateSupport>(*kPlates[type]);
+  }
+
 }
 
 }  // namespace engine
