@@ -112,6 +112,17 @@ void forEachSupport(const TrackObject& track, Visit visit) {
   }
 }
 
+// The build state both passes start from: the carried start offsets and the
+// high plate count at 0, the build state at segment 1's embedded point. (The
+// medium plate count is the rebuild's alone to reset.)
+void resetBuildState(TrackObject& track) {
+  track.ringCarry = 0;
+  track.frameCarry = 0;
+  track.highPlateCount = 0;
+  track.buildStatePoint = &track.track()->segments[1].anchorPoint;
+  track.buildStateWord = 0;
+}
+
 // Groups the ride's supports by segment (a counting sort, so array order is
 // kept within a segment) for the pass that is starting.
 void groupSupportsBySegment(TrackObject& track) {
@@ -149,9 +160,7 @@ class SupportPass {
 
 void rebuild(const RebuildForm& form, TrackObject& track) {
   if (!track.track() || !hasUsableSegmentCount(*track.track())) return;
-  track.ringCarry = 0;
-  track.frameCarry = 0;
-  track.highPlateCount = 0;
+  resetBuildState(track);
   track.mediumPlateCount = 0;
   track.pieceKind = kPieceNone;
   track.shadowFlag = 0;
@@ -172,9 +181,7 @@ void rebuild(const RebuildForm& form, TrackObject& track) {
 
 void render(TrackObject& track) {
   if (!track.track() || !hasUsableSegmentCount(*track.track())) return;
-  track.ringCarry = 0;
-  track.frameCarry = 0;
-  track.highPlateCount = 0;
+  resetBuildState(track);
 
   const StylePlaces& f = stylePlaces();
   const SupportPass supports(track);

@@ -68,7 +68,7 @@ float groundHeight(const Vector3& point);
 // The first probe along start + t direction (t = 0.1, 0.2, ...) at or below
 // the terrain, its y replaced by the terrain height. The walk is bounded: a
 // probe that never reaches the ground stops after kMaxGroundProbes probes.
-constexpr int kMaxGroundProbes = 1 << 20;
+constexpr int kMaxGroundProbes = 1 << 16;  // 6,553.6 units at a step of 0.1
 void traceToGround(const Vector3& start, const Vector3& direction, Vector3& result);
 
 // A flight of spiral stairs beside segment `segment` (the current segment).

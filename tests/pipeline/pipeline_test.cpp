@@ -204,6 +204,8 @@ TEST_F(PipelineTest, RenderCompilesEachSegmentWholeThenDrawsEverySupport) {
 TEST_F(PipelineTest, RebuildResetsBuildStateAndFreesTyreMatricesRenderDoesNot) {
   fixture.setSegments({30, 30});
   auto dirty = [&] {
+    track->buildStatePoint = nullptr;
+    track->buildStateWord = -159;
     track->ringCarry = track->frameCarry = track->highPlateCount = track->mediumPlateCount = 5;
     track->liftRunOpen = track->liftRunEndKnown = track->shadowFlag = track->limFlag = 1;
     track->modelPhase = 3;
@@ -217,6 +219,7 @@ TEST_F(PipelineTest, RebuildResetsBuildStateAndFreesTyreMatricesRenderDoesNot) {
   EXPECT_EQ(track->mediumPlateCount, 5) << "render keeps the medium plate count";
   EXPECT_EQ(track->shadowFlag, 1) << "only rebuild clears the shadow flag";
   EXPECT_NE(track->tyreMatrices[2], nullptr) << "render frees no tyre matrices";
+  EXPECT_EQ(track->buildStatePoint, &fixture.track().segments[1].anchorPoint) << "both passes start at segment 1";
 
   std::free(track->tyreMatrices[2]);
   dirty();
@@ -227,6 +230,8 @@ TEST_F(PipelineTest, RebuildResetsBuildStateAndFreesTyreMatricesRenderDoesNot) {
   EXPECT_EQ(track->liftRunEndKnown, 0);
   EXPECT_EQ(track->tyreMatrices[2], nullptr);
   EXPECT_EQ(track->modelPhase, 0) << "the engine's rebuild sets the model phase to 0 before each pass";
+  EXPECT_EQ(track->buildStatePoint, &fixture.track().segments[1].anchorPoint);
+  EXPECT_EQ(track->buildStateWord, 0);
 
   dirty();
   rebuild(kRebuildWithoutPhaseResets, *track);
