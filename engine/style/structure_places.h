@@ -3,8 +3,11 @@
 // shadow pass, with rs5's numbers. enginePlaces() calls this.
 
 #include "engine/style/style_table.h"
+#include "engine/track/handrails.h"
 #include "engine/track/plate_supports.h"
+#include "engine/track/stepped_walkway.h"
 #include "engine/track/structure.h"
+#include "engine/track/walkways.h"
 
 namespace engine {
 
@@ -15,6 +18,17 @@ constexpr void bindStructurePlaces(StylePlaces& p) {
   p.structure[1] = {bind<drawTruss>(st::kTriHigh), bind<drawTruss>(st::kTriMedium), bind<drawTruss>(st::kTriLow)};
   p.structure[2] = {bind<drawTruss>(st::kQuadHigh), bind<drawTruss>(st::kQuadMedium),
                     bind<drawTruss>(st::kQuadLow)};
+
+  // Walkway set.
+  p.drawRailingStrip = bind<drawRailingStrip>(walkway::kRailingStrip);
+  p.drawFlatWalkway = bind<drawFlatWalkway>(walkway::kFlatWalkway);
+  p.drawSteppedWalkway = bind<drawSteppedWalkway>(walkway::kStepped);
+  p.drawWalkwayEdges = bind<drawWalkwayEdges>(walkway::kEdges);
+  p.drawHandrailHigh = bind<drawHandrail>(handrail::kHigh);
+  p.drawHandrailMedium = bind<drawHandrail>(handrail::kMedium);
+  p.drawHandrailLow = bind<drawHandrail>(handrail::kLow);
+  p.drawWalkwayBracketsHigh = bind<drawWalkwayBrackets>(walkway::kBracketsHigh);
+  p.drawWalkwayBrackets = bind<drawWalkwayBrackets>(walkway::kBrackets);
 
   // Plate supports: types 4 and 5 share the type-4 pair.
   constexpr const PlateSupport* kPlates[kSupportTypeCount] = {&plates::kType0, &plates::kType1, &plates::kType2,
