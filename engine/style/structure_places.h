@@ -5,6 +5,7 @@
 #include "engine/style/style_table.h"
 #include "engine/track/handrails.h"
 #include "engine/track/plate_supports.h"
+#include "engine/track/shadows.h"
 #include "engine/track/stepped_walkway.h"
 #include "engine/track/structure.h"
 #include "engine/track/walkways.h"
@@ -38,6 +39,16 @@ constexpr void bindStructurePlaces(StylePlaces& p) {
     p.placeSupportType[type] = bind<placePlateSupport>(*kPlates[type]);
   }
 
+  // Shadow pass.
+  p.rebuildShadows = place<rebuildShadows>();
+  p.drawSegmentShadows = place<drawSegmentShadows>();
+  p.drawRailShadows = bind<drawRingShadow>(shadow::kRails);
+  p.drawSpineShadow = bind<drawRingShadow>(shadow::kSpine);
+  p.drawRoundTunnelShadow = bind<drawRingShadow>(shadow::kRoundTunnel);
+  p.drawBoxTunnelShadow = bind<drawBoxTunnelShadow>(shadow::kBoxTunnel);
+  p.drawTunnelShadow = place<drawTunnelShadow>();
+  p.drawWalkwayShadows = place<drawWalkwayShadows>();
+  p.drawWalkwayDeckShadows = bind<drawWalkwayDeckShadows>(shadow::kDecks);
 }
 
 }  // namespace engine
