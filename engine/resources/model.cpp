@@ -176,6 +176,7 @@ void Model::callModelList() const {
 void Model::drawModelAtFrame(const TrackPoint& frame, ModelColor color0, ModelColor color1,
                              ModelColor color2, ModelColor color3) const {
   const ModelColor replacements[4] = {color0, color1, color2, color3};
+  const BankTurn turn = bankTurn(frame.bank);
   for (std::size_t g = 0; g < groups.size(); ++g) {
     setGroupState(g);
     const float transparency = groups[g].transparency;
@@ -189,11 +190,11 @@ void Model::drawModelAtFrame(const TrackPoint& frame, ModelColor color0, ModelCo
     drawGroupFaces(groups[g], [&](const ModelVertex& v) {
       colors.send(replacement != nullptr ? replacement : v.color);
       Vector3 normal{v.normal[0], v.normal[1], v.normal[2]};
-      toWorldDirection(frame, normal, frame.bank);
+      toWorldDirection(frame, normal, turn);
       glNormal3f(normal.x, normal.y, normal.z);
       glTexCoord2f(v.u, v.v);
       Vector3 position{v.position[0], v.position[1], v.position[2]};
-      toWorldPoint(frame, position, frame.position, frame.bank);
+      toWorldPoint(frame, position, frame.position, turn);
       glVertex3f(position.x, position.y, position.z);
     });
   }
