@@ -69,6 +69,10 @@ class ErrorCheck {
 // the other, the lift and the loop beyond.
 constexpr Camera kDetailCamera{{15.0f, 16.0f, -45.0f}, {15.0f, 0.0f, 5.0f}};
 
+// High above the circuit, the sun behind the camera: the shadows of the whole
+// ride lie on the ground beside it.
+constexpr Camera kShadowCamera{{75.0f, 80.0f, -55.0f}, {15.0f, 0.0f, 25.0f}};
+
 // A camera beside the train's first car, looking at it.
 Camera trainCamera(const host::SampleCoaster& coaster, const engine::CarRecord& car) {
   engine::TrackPoint frame{};
@@ -121,10 +125,11 @@ void drawGround() {
 }
 
 // One frame of the ride as the core draws it: every segment, the station, the
-// extra list and the wheels of every car.
+// extra list and the wheels of every car, on the ground unless it is drawn already.
 void drawRide(const host::PluginExports& plugin, ZrTrack track, const engine::TrackRecord& records,
-              float distance, const std::vector<engine::CarRecord>& cars, ErrorCheck& check) {
-  drawGround();
+              float distance, const std::vector<engine::CarRecord>& cars, ErrorCheck& check,
+              bool withGround = true) {
+  if (withGround) drawGround();
   for (int s = 1; s < records.segmentCount; ++s) {
     plugin.dRenderTrack(track, s, distance);
     check.after("dRenderTrack");
@@ -187,6 +192,7 @@ class CoasterDemo {
       const auto path = std::filesystem::path(settings_.outFolder) / (std::string("coaster-") + view.name + ".png");
       ok = writeImage(path, kWidth, kHeight, context_.pixels().data(), log, err_) && ok;
     }
+    ok = writeShadowImage(plugin, track, check, log) && ok;
     ok = writeAnimationStrip(plugin, track, check, log) && ok;
 
     if (check.errors() > 0) err_ << "zrcoaster: " << check.errors() << " OpenGL errors while drawing\n";
@@ -194,6 +200,30 @@ class CoasterDemo {
   }
 
  private:
+  // The shadow pass on the ground, then the ride above it. The shadows' grey
+  // multiplies the ground's colour, and they are drawn just in front of it.
+  bool writeShadowImage(const host::PluginExports& plugin, ZrTrack track, ErrorCheck& check, std::ostream& log) {
+    const float distance = kDetailViews[0].distance;
+    setUpView(kShadowCamera, kWidth, kHeight);
+    drawGround();
+    glDisable(GL_LIGHTING);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -1.0f);
+    glDepthMask(GL_FALSE);
+    plugin.dRebuildShadows(track, 0);
+    check.after("dRebuildShadows");
+    log << "dRebuildShadows(track)\n";
+    glDepthMask(GL_TRUE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_BLEND);
+    glEnable(GL_LIGHTING);
+    drawRide(plugin, track, coaster_.ride->track(), distance, coaster_.trainCars(distance), check, false);
+    const auto path = std::filesystem::path(settings_.outFolder) / "coaster-shadows.png";
+    return writeImage(path, kWidth, kHeight, context_.pixels().data(), log, err_);
+  }
+
   // Frames side by side at close range: the chain scrolls, the train moves up
   // the lift with its wheels turning, the tyres spin.
   bool writeAnimationStrip(const host::PluginExports& plugin, ZrTrack track, ErrorCheck& check, std::ostream& log) {

@@ -14,8 +14,9 @@ struct DemoSettings {
   std::string outFolder;   // where the images go
 };
 
-// Writes coaster-high.png, coaster-medium.png, coaster-low.png and
-// coaster-animation.png into the out folder, logging every call to `log`.
+// Writes coaster-high.png, coaster-medium.png, coaster-low.png,
+// coaster-shadows.png (the shadow pass on the ground) and coaster-animation.png
+// into the out folder, logging every call to `log`.
 // Returns the process exit status: 0 when everything was drawn without an
 // OpenGL error and written.
 int runCoasterDemo(const DemoSettings& settings, std::ostream& log, std::ostream& err);

@@ -1,5 +1,5 @@
 // zrcoaster: renders the sample coaster with a track-style plug-in into PNG
-// images (three detail levels and an animation strip).
+// images (three detail levels, the shadow pass and an animation strip).
 
 #include <iostream>
 #include <string>
@@ -21,6 +21,10 @@ int main(int argc, char** argv) {
   settings.outFolder = "demo-out";
   for (int i = 1; i < argc; ++i) {
     const std::string flag = argv[i];
+    if (flag == "--help" || flag == "-h") {
+      std::cout << kUsage;
+      return 0;
+    }
     std::string* target = flag == "--plugin" ? &settings.plugin
                           : flag == "--out"  ? &settings.outFolder
                           : flag == "--data" ? &settings.dataFolder

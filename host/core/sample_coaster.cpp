@@ -32,6 +32,10 @@ SegmentStyle brakeStyle() { return withType(5, 0, 0); }              // brake ru
 SegmentStyle linearMotorStyle() { return withType(7, 0, 1); }        // linear motors, walkway on +x
 SegmentStyle liftTyreStyle() { return withType(6, 1, 2); }           // tyre lift, walkway on -x
 SegmentStyle structureStyle(std::uint8_t style) { return withType(0, 0, 3, style); }
+// A plain typed segment (kind 3: no trackside models) with walkways on the given sides.
+SegmentStyle walkwayStructureStyle(std::uint8_t style, std::uint8_t walkwaySides) {
+  return withType(4, 3, walkwaySides, style);
+}
 
 int nextSegment(const TrackBuilder& builder) { return static_cast<int>(builder.segments().size()) + 1; }
 
@@ -43,6 +47,34 @@ void joinSegments(std::vector<SegmentPlan>& segments, int first, int last) {
     joined.points.insert(joined.points.end(), points.begin() + 1, points.end());
   }
   segments.erase(segments.begin() + first, segments.begin() + last);
+}
+
+// A walkway is laid in panels of about 160 points; the builder's segments hold
+// at most 61. A run of segments of one style with walkways (chain lifts
+// aside, whose segments carry the train) becomes one segment, so its walkway,
+// handrails and stairs show. Returns, for every old segment number, its new one.
+std::vector<int> joinWalkwayRuns(std::vector<SegmentPlan>& segments) {
+  auto sameStyle = [](const SegmentStyle& a, const SegmentStyle& b) {
+    return a.type == b.type && a.kind == b.kind && a.walkwaySides == b.walkwaySides &&
+           a.structureStyle == b.structureStyle;
+  };
+  auto joinable = [](const SegmentStyle& style) {
+    return style.type > 2 && style.walkwaySides < 3 && !(style.type == 6 && style.kind != 1);
+  };
+  std::vector<int> renumbered(segments.size() + 1, 0);
+  std::vector<SegmentPlan> joined;
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    const bool runsOn = i > 0 && joinable(segments[i].style) && sameStyle(segments[i].style, segments[i - 1].style);
+    if (runsOn && !joined.empty()) {
+      const std::vector<engine::TrackPoint>& points = segments[i].points;
+      joined.back().points.insert(joined.back().points.end(), points.begin() + 1, points.end());
+    } else {
+      joined.push_back(segments[i]);
+    }
+    renumbered[i + 1] = static_cast<int>(joined.size());
+  }
+  segments = std::move(joined);
+  return renumbered;
 }
 
 }  // namespace
@@ -62,12 +94,12 @@ SampleCoasterLayout sampleCoasterLayout() {
       .straight(10.0f)
       .verticalLoop(12.0f)
       .straight(10.0f)
-      .bankedTurn(180.0f, kTurnRadius, 45.0f, structureStyle(1));
+      .bankedTurn(180.0f, kTurnRadius, 45.0f, walkwayStructureStyle(1, 2));
 
   // Heading back along -z: run on far enough that the second half turn and
   // the brake run end where the station begins.
   const float runBack = builder.head().position.z + kBrakeRunLength;
-  builder.straight(runBack - 2 * kFittingRunLength, structureStyle(2))
+  builder.straight(runBack - 2 * kFittingRunLength, walkwayStructureStyle(2, 0))
       .straight(kFittingRunLength, linearMotorStyle())
       .straight(kFittingRunLength, liftTyreStyle())
       .bankedTurn(180.0f, kTurnRadius, 30.0f)
@@ -81,15 +113,36 @@ SampleCoasterLayout sampleCoasterLayout() {
   layout.tyreSegment -= joined;
   layout.firstLiftSegment -= joined;
   layout.lastLiftSegment -= joined;
+
+  const std::vector<int> renumbered = joinWalkwayRuns(layout.segments);
+  layout.tyreSegment = renumbered[layout.tyreSegment];
+  layout.firstLiftSegment = renumbered[layout.firstLiftSegment];
+  layout.lastLiftSegment = renumbered[layout.lastLiftSegment];
   return layout;
 }
+
+namespace {
+
+// Every support type (0..5) in turn, with the connector types (0..7) running
+// through them, so that the demo shows each plate and connector.
+void varySupportTypes(std::vector<SupportPlan>& supports) {
+  constexpr int kSupportTypes = 6;
+  constexpr int kConnectorTypes = 8;
+  for (std::size_t i = 0; i < supports.size(); ++i) {
+    supports[i].supportType = static_cast<int>(i % kSupportTypes);
+    supports[i].connectorType = static_cast<int>((i / kSupportTypes + i) % kConnectorTypes);
+  }
+}
+
+}  // namespace
 
 SampleCoaster makeSampleCoaster() {
   SampleCoaster coaster;
   coaster.layout = sampleCoasterLayout();
   const std::vector<SegmentPlan>& segments = coaster.layout.segments;
-  coaster.ride =
-      std::make_unique<RideRecords>(segments, supportsAlong(segments, kSupportSpacing, kSupportMinHeight, 0, 0));
+  std::vector<SupportPlan> supports = supportsAlong(segments, kSupportSpacing, kSupportMinHeight, 0, 0);
+  varySupportTypes(supports);
+  coaster.ride = std::make_unique<RideRecords>(segments, supports);
 
   engine::TrackRecord& track = coaster.ride->track();
   track.closedCircuit = 1;
@@ -102,6 +155,13 @@ SampleCoaster makeSampleCoaster() {
   for (int s = coaster.layout.firstLiftSegment; s <= coaster.layout.lastLiftSegment; ++s)
     ride.segmentSpeeds[s] = kSampleTrainSpeed;
   ride.segmentSpeeds[coaster.layout.tyreSegment] = 3.0f;
+
+  // Spiral stairs down from the walkways: -x beside the drive tyres, +x on the
+  // return straight.
+  track.segments[coaster.layout.tyreSegment].stairsSide = 1;
+  for (int s = 1; s < track.segmentCount; ++s) {
+    if (track.segments[s].structureStyle == 2) track.segments[s].stairsSide = 2;
+  }
   return coaster;
 }
 

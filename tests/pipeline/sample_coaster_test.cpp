@@ -31,7 +31,8 @@ TEST(SampleCoaster, IsAClosedCircuitWithItsPieces) {
     EXPECT_LT(distance(a.points[a.pointCount - 1].position, b.points[0].position), 1e-4f)
         << "segments " << s << " and " << s + 1 << " share their end point";
     EXPECT_GE(a.pointCount, 20);
-    if (s != coaster.layout.stationSegment) {
+    // The station and the runs with walkways are joined into long segments.
+    if (s != coaster.layout.stationSegment && a.walkwaySides == 3) {
       EXPECT_LE(a.pointCount, 61);
     }
   }

@@ -227,6 +227,12 @@ TEST_F(Walkways, HandrailPostsAndRailsOnBothSides) {
       EXPECT_NEAR(tubeEnds(lastBand).front.z, 499, 2e-3);
       EXPECT_NEAR(tubeEnds(lastBand).front.x, x, 2e-3);
       EXPECT_NEAR(rail.vertices[0].color[0], kShade[4], 1e-6);  // the last post's shade
+      // A round tube of radius 0.1 about the rail, not a flat band.
+      const Vector3 centre = tubeEnds(firstBand).front;
+      for (int k = 0; k < 5; ++k) {
+        const Vector3 d = at(firstBand.vertices[6 * k + 1]) - centre;
+        EXPECT_NEAR(std::sqrt(d.y * d.y + d.x * d.x), 0.1, 0.02) << "rail ring point " << k;
+      }
     }
   }
 }
@@ -342,6 +348,29 @@ TEST_F(Walkways, DescendingFlightsReachBack) {
   EXPECT_NEAR(at(drawn[0].vertices[0]).z, -1, 1e-4);
   EXPECT_NEAR(at(drawn[0].vertices[0]).x, 7, 1e-4);
   EXPECT_NEAR(at(drawn[0].vertices[7]).z, 0, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+// Through the list builders: a typed segment with walkways gets them in its
+// high list at walkway detail 2 (handrail, stepped deck, edges).
+TEST_F(Walkways, TheHighListHoldsTheWalkway) {
+  scene_.trackRecord->stationIndex = 100;
+  scene_.ride.shiftedSegment = 200;
+  setUp(railtest::straightPoints(400), 0, 4);
+  scene_.options.walkwayDetail = 2;
+  kEngine.buildSegmentListHigh(scene_.track, 1);
+  const glrec::Recorder& gl = glrec::Recorder::instance();
+  const std::vector<Primitive> high =
+      glrec::primitives(gl.expandList(static_cast<GLuint>(scene_.track.highLists[1])));
+  int deckStrips = 0;
+  for (const Primitive& p : high)
+    if (p.mode == GL_TRIANGLE_STRIP && !p.vertices.empty() && std::fabs(p.vertices[0].object[0]) == 4.0 &&
+        std::fabs(p.vertices[0].object[1] - 1.5) < 1e-5)
+      ++deckStrips;
+  EXPECT_EQ(deckStrips, 2);  // the stepped walkway's deck on both sides
 }
 
 }  // namespace
