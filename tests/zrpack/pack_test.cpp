@@ -307,6 +307,39 @@ TEST_F(Packing, TheStockBzip2ToolReadsTheStream) {
   EXPECT_EQ(out.read("stream"), entryStreamOf(bytes));
 }
 
+// Names Windows takes for devices are never opened there: a port could block and
+// "nul" would read as an empty file. Elsewhere they are ordinary names, here of
+// files that do not exist, so every system leaves the same files out.
+TEST_F(Packing, DeviceNamesAreNeverReadAsFiles) {
+  game.write("V2D\\oak.zrtree", itemRecord(268, {{8, "nul.png"}}));
+  game.write("Trains\\loop.zrtrain",
+             itemRecord(6000, {{5488, "NUL"}, {5744, "Nul .txt.png"}, {24, "nul.zrcar"}}));
+  PackResult result = pack({"oak.zrtree", "loop.zrtrain"});
+  EXPECT_EQ(result.status, PackStatus::Written);
+  EXPECT_EQ(result.entryCount, 2u);
+  std::vector<std::string> leftOut;
+  for (const LeftOutFile& file : result.leftOut) {
+    EXPECT_EQ(file.reason, LeftOutReason::CannotRead) << file.path;
+    leftOut.push_back(file.path);
+  }
+  EXPECT_EQ(leftOut, (std::vector<std::string>{"V2D\\nul.png", "Trains\\NUL",
+                                               "Logos\\Nul .txt.png", "Trains\\nul.zrcar"}));
+}
+
+// Lengths of 2 GiB and more are told as they are (long has 32 bits on Windows):
+// such a file is too large for an entry, not unreadable. The file is sparse.
+TEST_F(Packing, AFileOfTwoGigabytesIsTooLarge) {
+  game.write("Music\\a.ogg", "a");
+  game.write("Music\\big.ogg", "");
+  fs::resize_file(game.path() + "Music/big.ogg", (std::uintmax_t{1} << 31) + 1);
+  PackResult result = pack({"a.ogg", "big.ogg"});
+  EXPECT_EQ(result.status, PackStatus::Written);
+  EXPECT_EQ(result.entryCount, 1u);
+  ASSERT_EQ(result.leftOut.size(), 1u);
+  EXPECT_EQ(result.leftOut[0].path, "Music\\big.ogg");
+  EXPECT_EQ(result.leftOut[0].reason, LeftOutReason::TooLarge);
+}
+
 TEST_F(Packing, FailuresLeaveNoPackAndNoTemporaryFileBehind) {
   game.write("Music\\a.ogg", "a");
   PackRequest request{game.path(), {"a.ogg"}, "..\\..\\Windows", packPath(), 0};
@@ -435,6 +468,8 @@ TEST_F(Unpacking, WritesOnlyUnderTheItemFolders) {
       {"Logos\\LPT9", unsafe},
       {"Trains\\Lpt1.tar.gz", unsafe},
       {"Objects\\nul\\a.png", unsafe},
+      {"Logos\\COM\xB9.png", unsafe},      // superscript one, Latin-1
+      {"Logos\\lpt\xC2\xB3.png", unsafe},  // superscript three, UTF-8
       {"Logos\\com10.png", std::nullopt},
       {"Logos\\console.png", std::nullopt},
       {"objects\\lower.png", std::nullopt},  // the item folder in any case
@@ -451,8 +486,8 @@ TEST_F(Unpacking, WritesOnlyUnderTheItemFolders) {
   }
   EXPECT_TRUE(outside.files().empty());
   EXPECT_EQ(unpackMessage(result),
-            "The Package was only partly unpacked: 4 of 35 files were written. Not written: "
-            "zrcore.dzr and 7 more (not in an item folder); ..\\outside.txt and 22 more "
+            "The Package was only partly unpacked: 4 of 37 files were written. Not written: "
+            "zrcore.dzr and 7 more (not in an item folder); ..\\outside.txt and 24 more "
             "(unsafe path).");
 }
 
@@ -648,6 +683,12 @@ TEST_F(Unpacking, BadPacksUnpackNothingAndLeaveNoTemporaryFile) {
   }
   EXPECT_EQ(unpackPack(game.path(), packs.path() + "none.zrpack").status,
             UnpackStatus::CannotOpenPack);
+
+  // A pack of 3 GiB (sparse) is measured whole and refused before anything is read.
+  packs.write("big.zrpack", good);
+  fs::resize_file(packs.path() + "big.zrpack", std::uintmax_t{3} << 30);
+  EXPECT_EQ(unpackPack(game.path(), packs.path() + "big.zrpack").status, UnpackStatus::TooLarge);
+  EXPECT_TRUE(game.files().empty());
 }
 
 }  // namespace

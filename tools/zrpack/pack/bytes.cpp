@@ -5,6 +5,11 @@
 
 #include "platform/files.h"
 
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#endif
+
 namespace zrpack {
 
 std::uint32_t readU32(const unsigned char* at) {
@@ -31,12 +36,26 @@ bool writeTextField(unsigned char* field, std::size_t size, const std::string& t
 }
 
 InputFile openForReading(const std::string& path) {
-  return InputFile(platform::openFile(path.c_str(), "rb"));
+  InputFile file(platform::openFile(path.c_str(), "rb"));
+#ifdef _WIN32
+  // Only disk files are read: a name Windows takes for a device, or a pipe, is not.
+  if (file && GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file.get())))) !=
+                  FILE_TYPE_DISK) {
+    file.reset();
+  }
+#endif
+  return file;
 }
 
 std::optional<std::uint64_t> fileLength(std::FILE* file) {
+#ifdef _WIN32
+  // long has 32 bits on Windows: a file of 2 GiB or more is measured in 64 bits.
+  if (_fseeki64(file, 0, SEEK_END) != 0) return std::nullopt;
+  long long length = _ftelli64(file);
+#else
   if (std::fseek(file, 0, SEEK_END) != 0) return std::nullopt;
   long length = std::ftell(file);
+#endif
   if (length < 0 || std::fseek(file, 0, SEEK_SET) != 0) return std::nullopt;
   return static_cast<std::uint64_t>(length);
 }

@@ -83,11 +83,11 @@ std::string ownFilePath(const char* folder, const std::string& baseName,
   return joinRelative(folder, baseName + "." + extension);
 }
 
-// The full path of a file of the pack list; nullopt when it cannot be formed or
-// leads outside the base folder.
+// The full path of a file of the pack list; nullopt when it cannot be formed,
+// leads outside the base folder or names a device.
 std::optional<std::string> listedFilePath(const CollectContext& context,
                                           const std::string& relative) {
-  if (climbsOut(relative)) return std::nullopt;
+  if (climbsOut(relative) || opensDevice(relative)) return std::nullopt;
   return fullPathOf(context.baseFolder, relative);
 }
 

@@ -32,6 +32,8 @@ EntryOutcome writeStreamEntry(CollectContext& context, const PackListEntry& entr
                          storedPath(entry, subfolder)};
   std::optional<std::string> full = fullPathOf(context.baseFolder, entry.path);
   if (!full || header.path.size() > kMaxPathLength) return leaveOut(LeftOutReason::PathTooLong);
+  // A device name is no file: opening it could wait on a port or read nothing.
+  if (opensDevice(entry.path)) return leaveOut(LeftOutReason::CannotRead);
   InputFile in = openForReading(*full);
   std::optional<std::uint64_t> length = in ? fileLength(in.get()) : std::nullopt;
   if (!length) return leaveOut(LeftOutReason::CannotRead);

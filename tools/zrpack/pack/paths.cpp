@@ -111,8 +111,25 @@ bool isDeviceName(std::string_view component) {
   for (const char* device : {"con", "prn", "aux", "nul"}) {
     if (equalsIgnoringCase(stem, device)) return true;
   }
-  if (stem.size() != 4 || stem[3] < '1' || stem[3] > '9') return false;
-  return equalsIgnoringCase(stem.substr(0, 3), "com") || equalsIgnoringCase(stem.substr(0, 3), "lpt");
+  if (stem.size() < 4) return false;
+  std::string_view port = stem.substr(0, 3);
+  if (!equalsIgnoringCase(port, "com") && !equalsIgnoringCase(port, "lpt")) return false;
+  std::string_view number = stem.substr(3);
+  if (number.size() == 1 && number[0] >= '1' && number[0] <= '9') return true;
+  // Superscript 1, 2 and 3: one Latin-1 byte, or the same behind 0xC2 in UTF-8.
+  if (number.size() == 2 && number[0] == '\xC2') number.remove_prefix(1);
+  return number == "\xB9" || number == "\xB2" || number == "\xB3";
+}
+
+bool opensDevice(std::string_view relativePath) {
+#ifdef _WIN32
+  for (std::string_view component : pathComponents(relativePath)) {
+    if (isDeviceName(component)) return true;
+  }
+#else
+  (void)relativePath;
+#endif
+  return false;
 }
 
 bool isDotsAndSpaces(std::string_view component) {

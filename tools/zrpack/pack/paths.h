@@ -77,8 +77,14 @@ bool climbsOut(std::string_view relativePath);
 
 // True for a component Windows takes for a device whatever folder it stands in:
 // con, prn, aux, nul, com1 to com9 and lpt1 to lpt9 in any case, also with an
-// extension or with spaces before the dot ("nul.txt", "COM1 .log").
+// extension or with spaces before the dot ("nul.txt", "COM1 .log"); Windows also
+// takes the superscript digits 1, 2 and 3 (Latin-1 or UTF-8) for com and lpt numbers.
 bool isDeviceName(std::string_view component);
+
+// True when the system opens a device rather than a file for a relative path: on
+// Windows when one of its components is a device name; never elsewhere, where
+// such names are ordinary files.
+bool opensDevice(std::string_view relativePath);
 
 // True for a component made only of dots and spaces ("." , "..", "...", " . ").
 bool isDotsAndSpaces(std::string_view component);
