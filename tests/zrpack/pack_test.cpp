@@ -298,6 +298,9 @@ TEST_F(Packing, RefusedNamesAreLeftOutAndReported) {
 }
 
 TEST_F(Packing, TheStockBzip2ToolReadsTheStream) {
+#ifdef _WIN32
+  GTEST_SKIP() << "runs the bzip2 program through a POSIX shell, which Windows lacks";
+#endif
   writeAddOn();
   ASSERT_EQ(pack({"bench.kzm", "theme.ogg"}).status, PackStatus::Written);
   Bytes bytes = packBytes();
