@@ -36,11 +36,11 @@ struct TroughStrip {
   bool firstWinding;
 };
 
-constexpr int kMaxTroughStrips = 6;
+constexpr int kMaxTroughStrips = 7;
 
 struct LiftTroughBlock {
   TroughStrip strips[kMaxTroughStrips];
-  int stripCount;            // high builders 6, low builders 4
+  int stripCount;            // rs5: high builders 6, low builders 4
   int texturedStrip;         // the ledge strip; culling is off from after it to the end
   TextureRole ledgeTexture;
   ModelRole startMotor;      // ModelRole::None: no motor
@@ -69,6 +69,37 @@ inline constexpr LiftTroughBlock kLiftTroughLow = [] {
   block.stripCount = 4;
   return block;
 }();
+
+// A trough by its section: strip 1 (x1, a)-(x1, b), strip 2 (x1, a)-(x2, a),
+// the walls (x2, c)-(x2, d) and (x3, c)-(x3, d), the lips (x2, c)-(x4, c) and
+// (x5, c)-(x3, c). Most styles' troughs differ from rs5's only in these.
+struct TroughSection {
+  float x1, x2, x3, x4, x5;
+  float a, b, c, d;
+};
+
+inline constexpr TroughSection kTroughSection{0.45f, 0.1f, -0.45f, -0.05f, -0.325f, 0.25f, 0.0f, 0.5f, -0.5f};
+
+// The trough of `section` with `stripCount` strips (6 high, 4 low), strip 1
+// wound by `firstStripFirstWinding` and strips 2 onward by
+// `otherStripsFirstWinding`; the ledge is strip 2, in segment colour 2.
+constexpr LiftTroughBlock troughFromSection(const TroughSection& s, int stripCount, bool firstStripFirstWinding,
+                                            bool otherStripsFirstWinding, TextureRole ledge, ModelRole startMotor,
+                                            ModelRole endMotor) {
+  const bool o = otherStripsFirstWinding;
+  return LiftTroughBlock{{{s.x1, s.a, s.x1, s.b, firstStripFirstWinding},
+                          {s.x1, s.a, s.x2, s.a, o},
+                          {s.x2, s.c, s.x2, s.d, o},
+                          {s.x3, s.c, s.x3, s.d, o},
+                          {s.x2, s.c, s.x4, s.c, o},
+                          {s.x5, s.c, s.x3, s.c, o}},
+                         stripCount,
+                         1,
+                         ledge,
+                         startMotor,
+                         endMotor,
+                         2};
+}
 
 // A chain-lift segment as runs, motors and housings count it: type 6, kind 0.
 bool isChainLiftRunSegment(const SegmentRecord& segment);
