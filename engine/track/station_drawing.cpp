@@ -28,10 +28,6 @@ void drawMovingPiece(const Matrix4* stationMatrix, ListName list, Move move) {
   glPopMatrix();
 }
 
-bool tyresShownAt(int tyreDetail, int level) {
-  return (tyreDetail == 1 && level == kHighDetail) || (tyreDetail == 2 && level <= kMediumDetail);
-}
-
 void drawTyre(const Model& tyre, const Matrix4& placement, float angle) {
   glPushMatrix();
   glMultMatrixf(placement.data());
@@ -42,10 +38,9 @@ void drawTyre(const Model& tyre, const Matrix4& placement, float angle) {
 
 void drawStationTyres(const StationBody& body, TrackObject& track, int s, int kind, int level) {
   const HostContext* host = hostContext();
-  const RenderOptions* options = renderOptions();
   const Matrix4* items = track.tyreMatrices[s];
-  if (host == nullptr || options == nullptr || items == nullptr) return;
-  if (!tyresShownAt(options->tyreDetail, level)) return;
+  if (host == nullptr || items == nullptr) return;
+  if (!stationTyresShown(level)) return;
   const int mode = track.tyreModes[s];
   if (mode != kTyreModeDrive && mode != kTyreModeLift) return;
   // Only tyre pairs are drawn here; single-tyre items are never read as pairs.
@@ -66,14 +61,23 @@ void drawStationTyres(const StationBody& body, TrackObject& track, int s, int ki
 
 }  // namespace
 
-void renderStation(const StationBody& body, TrackObject& track, float distance) {
+int stationSegment(const TrackObject& track) {
   const TrackRecord* record = track.track();
-  if (record == nullptr || record->stationIndex < 0 || record->stationIndex >= kMaxSegments) return;
+  if (record == nullptr || record->stationIndex < 0 || record->stationIndex >= kMaxSegments) return -1;
   const int s = record->stationIndex + 1;
-  if (!isTrackSegment(*record, s)) return;
-  const RideRecord& ride = *track.ride;
+  return isTrackSegment(*record, s) ? s : -1;
+}
 
-  const int level = detailLevel(distance);
+bool stationTyresShown(int level) {
+  const RenderOptions* options = renderOptions();
+  if (options == nullptr) return false;
+  return (options->tyreDetail == 1 && level == kHighDetail) || (options->tyreDetail == 2 && level <= kMediumDetail);
+}
+
+void drawStationLists(const StationBody& body, TrackObject& track, int s, int level) {
+  const TrackRecord* record = track.track();
+  if (record == nullptr || !isTrackSegment(*record, s)) return;
+  const RideRecord& ride = *track.ride;
   const int kind = record->station.stationKind;
   switch (kind) {
     case kPlainStation:
@@ -104,7 +108,14 @@ void renderStation(const StationBody& body, TrackObject& track, float distance) 
     default:
       break;
   }
-  drawStationTyres(body, track, s, kind, level);
+}
+
+void renderStation(const StationBody& body, TrackObject& track, float distance) {
+  const int s = stationSegment(track);
+  if (s < 0) return;
+  const int level = detailLevel(distance);
+  drawStationLists(body, track, s, level);
+  drawStationTyres(body, track, s, track.track()->station.stationKind, level);
 }
 
 }  // namespace engine

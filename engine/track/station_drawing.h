@@ -15,6 +15,19 @@ struct StationBody {
 
 inline constexpr StationBody kStationBody{ModelRole::PairTyre, 2.0f};
 
+// The station segment (TrackRecord::stationIndex + 1) of a track that has
+// one, else -1.
+int stationSegment(const TrackObject& track);
+
+// The station's lists by station kind at detail level `level`: the plain
+// station's list, the sliding halves or the rolling sections under the core's
+// station matrix (turned about body.rollPivot), the two-part station's high
+// list. `segment` is stationSegment(track).
+void drawStationLists(const StationBody& body, TrackObject& track, int segment, int level);
+
+// Whether RenderOptions::tyreDetail shows the station's tyres at `level`.
+bool stationTyresShown(int level);
+
 // Draws the station at the detail level of `distance`. A track without a
 // station segment draws nothing; the moving pieces of a ride without a station
 // matrix are not drawn.

@@ -3,7 +3,9 @@
 
 #include "engine/style/engine_style.h"
 #include "engine/style/style_table.h"
+#include "styles/rs15/lift.h"
 #include "styles/rs15/rs15.h"
+#include "styles/rs15/station_body.h"
 
 namespace rs15 {
 
@@ -106,6 +108,8 @@ constexpr engine::StylePlaces kPlaces = [] {
   p.drawBrakesAndWheelsHigh = bind<drawTrackside>(kBrakesAndWheelsHigh);
   p.drawBrakesAndWheelsMedium = bind<drawTrackside>(kBrakesAndWheelsMedium);
   p.drawBrakesAndWheelsLow = bind<drawTrackside>(kBrakesAndWheelsLow);
+  bindLift(p);
+  bindStationBody(p);
   return p;
 }();
 

@@ -2,7 +2,9 @@
 
 #include "engine/style/engine_style.h"
 #include "engine/style/style_table.h"
+#include "styles/rs6/lift.h"
 #include "styles/rs6/rs6.h"
+#include "styles/rs6/tunnels.h"
 
 namespace rs6 {
 
@@ -21,7 +23,8 @@ constexpr TextureEntry kTextures[] = {
 };
 
 // rs5's list in rs5's order, rs6's files in its places. The walkway bracket
-// models and the second rs2lmh object are loaded but drawn by nothing.
+// models and the second rs2lmh object (the lift has no end motor) are loaded
+// but drawn by nothing.
 constexpr ModelEntry kModels[] = {
     {ZR_MODEL_PATH("rs6cp"), ModelRole::PlateConnector},
     {ZR_MODEL_PATH("rs1c0s0"), supportConnectorRole(0, 0)},
@@ -69,7 +72,7 @@ constexpr ModelEntry kModels[] = {
     {ZR_MODEL_PATH("rs6wb"), ModelRole::DriveWheelBase},
     {ZR_MODEL_PATH("rs1lthw"), ModelRole::Unused},
     {ZR_MODEL_PATH("rs2lmh"), ModelRole::LiftMotorStart},
-    {ZR_MODEL_PATH("rs2lmh"), ModelRole::LiftMotorEnd},
+    {ZR_MODEL_PATH("rs2lmh"), ModelRole::Unused},
     {ZR_MODEL_PATH("rs6liml"), ModelRole::LinearMotorLow},
     {ZR_MODEL_PATH("rs6limm"), ModelRole::LinearMotorMedium},
     {ZR_MODEL_PATH("rs6limh"), ModelRole::LinearMotorHigh},
@@ -94,6 +97,8 @@ constexpr engine::StylePlaces kPlaces = [] {
   p.drawDriveWheelsHigh = bind<drawTracksideRun>(kDriveWheelsHigh);
   p.drawBrakesAndWheelsHigh = bind<drawTrackside>(kBrakesAndWheelsHigh);
   p.drawLiftWheelsHigh = bind<drawTracksideRun>(kLiftWheelsHigh);
+  bindLift(p);
+  bindTunnels(p);
   return p;
 }();
 

@@ -1,0 +1,276 @@
+// rs6's lift chain mechanism, extra list and tunnels, and rs15's lift: the
+// engine's builders with these styles' blocks, drawn on the rails test ride.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/track/lift_chain.h"
+#include "engine/track/stairs.h"
+#include "engine/track/tunnels.h"
+#include "station_scene.h"
+#include "styles/rs15/lift.h"
+#include "styles/rs6/lift.h"
+#include "styles/rs6/tunnels.h"
+
+namespace {
+
+using namespace engine;
+using glrec::Primitive;
+using railtest::RailsScene;
+
+class StyleLift : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    stationtest::noSpecialSegments(scene_);
+    scene_.setSegmentCount(3);
+  }
+
+  SegmentRecord& liftSegment(int s, int count) {
+    SegmentRecord& record = scene_.setSegment(s, railtest::straightPoints(count));
+    record.type = 6;
+    record.kind = 0;
+    return record;
+  }
+
+  std::vector<Primitive> draw(const SegmentPiece& piece, int s) {
+    glrec::Recorder::instance().clearCalls();
+    scene_.track.currentSegment = s;
+    piece(scene_.track, scene_.points(s), scene_.count(s));
+    return railtest::drawnPrimitives();
+  }
+
+  void loadMotors() {
+    models_ = std::make_unique<stationtest::MarkedModels>(
+        scene_, std::vector<ModelRole>{ModelRole::LiftMotorStart, ModelRole::LiftMotorEnd});
+  }
+  void TearDown() override {
+    if (models_) dShutDown();
+    models_.reset();
+  }
+
+  // (marker, z) of each motor drawn.
+  static std::vector<std::pair<int, int>> motors(const std::vector<Primitive>& drawn) {
+    std::vector<std::pair<int, int>> out;
+    for (const Primitive& p : drawn) {
+      const int m = stationtest::MarkedModels::marker(p);
+      if (m >= 0) out.push_back({m, static_cast<int>(std::lround(p.vertices[0].object[2]))});
+    }
+    return out;
+  }
+
+  RailsScene scene_;
+  std::unique_ptr<stationtest::MarkedModels> models_;
+};
+
+// The strip's first triangle seen from +x (positive) or -x (negative), for
+// the vertical strip 1 at x 0.45 and the level strip 2 seen from +y.
+double facing(const Primitive& strip, int axis) {
+  const auto& a = strip.vertices[0].object;
+  const auto& b = strip.vertices[1].object;
+  const auto& c = strip.vertices[2].object;
+  const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+  const double v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+  const double n[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+  return n[axis];
+}
+
+TEST_F(StyleLift, Rs6TroughHangsBelowAndItsTwoBuildersWindOpposite) {
+  liftSegment(1, 400);
+  scene_.segment(2).type = 0;
+  const auto high = draw(bind<drawLiftMechanism>(rs6::kLiftTroughHigh), 1);
+  const auto low = draw(bind<drawLiftMechanism>(rs6::kLiftTroughLow), 1);
+  ASSERT_EQ(high.size(), 6u);
+  ASSERT_EQ(low.size(), 4u);
+  // Each strip: (first vertex x, y), (second vertex x, y) of the High and Low builders.
+  const struct {
+    float hx0, hy0, hx1, hy1;  // High
+    float lx0, ly0, lx1, ly1;  // Low
+  } strips[] = {
+      {0.45f, -0.25f, 0.45f, 0.0f, 0.45f, 0.0f, 0.45f, -0.25f},    // step: P first up high, Q first down low
+      {0.1f, -0.25f, 0.45f, -0.25f, 0.45f, -0.25f, 0.1f, -0.25f},  // ledge
+      {0.1f, 0.5f, 0.1f, -0.5f, 0.1f, -0.5f, 0.1f, 0.5f},          // walls
+      {-0.45f, 0.5f, -0.45f, -0.5f, -0.45f, -0.5f, -0.45f, 0.5f},
+  };
+  for (int s = 0; s < 4; ++s) {
+    const auto& e = strips[s];
+    EXPECT_FLOAT_EQ(high[s].vertices[0].object[0], e.hx0) << s;
+    EXPECT_FLOAT_EQ(high[s].vertices[0].object[1], e.hy0) << s;
+    EXPECT_FLOAT_EQ(high[s].vertices[1].object[0], e.hx1) << s;
+    EXPECT_FLOAT_EQ(high[s].vertices[1].object[1], e.hy1) << s;
+    EXPECT_FLOAT_EQ(low[s].vertices[0].object[0], e.lx0) << s;
+    EXPECT_FLOAT_EQ(low[s].vertices[0].object[1], e.ly0) << s;
+    EXPECT_FLOAT_EQ(low[s].vertices[1].object[0], e.lx1) << s;
+    EXPECT_FLOAT_EQ(low[s].vertices[1].object[1], e.ly1) << s;
+  }
+  // Strips 1 and 2 are drawn with culling on: the two lists show them from
+  // opposite sides, and the normals follow.
+  EXPECT_NE(facing(high[0], 0), 0.0);
+  EXPECT_LT(facing(high[0], 0) * facing(low[0], 0), 0.0);
+  EXPECT_LT(facing(high[1], 1) * facing(low[1], 1), 0.0);
+  EXPECT_NEAR(high[0].vertices[0].normal[0], -low[0].vertices[0].normal[0], 1e-6);
+  EXPECT_NEAR(std::fabs(high[0].vertices[0].normal[0]), 1.0, 1e-6);
+  EXPECT_NEAR(high[1].vertices[0].normal[1], -low[1].vertices[0].normal[1], 1e-6);
+  EXPECT_NEAR(std::fabs(high[1].vertices[0].normal[1]), 1.0, 1e-6);
+  // The ledge keeps U 0 at P and 1 at Q in both.
+  EXPECT_FLOAT_EQ(high[1].vertices[0].texCoord[0], 1.0f);
+  EXPECT_FLOAT_EQ(low[1].vertices[0].texCoord[0], 0.0f);
+  // Lips of the High builder at y -0.5.
+  EXPECT_FLOAT_EQ(high[4].vertices[0].object[1], -0.5f);
+  EXPECT_FLOAT_EQ(high[5].vertices[0].object[0], -0.45f);
+  EXPECT_FLOAT_EQ(high[5].vertices[1].object[0], -0.325f);
+}
+
+TEST_F(StyleLift, Rs6RunGetsOnlyItsStartMotor) {
+  loadMotors();
+  liftSegment(1, 200);
+  scene_.segment(2).type = 0;
+  for (const LiftTroughBlock* block : {&rs6::kLiftTroughHigh, &rs6::kLiftTroughLow}) {
+    scene_.track.liftRunOpen = 0;
+    stylePlaces().beginSegment(scene_.track, 1);
+    const auto drawn = draw(bind<drawLiftMechanism>(*block), 1);
+    EXPECT_EQ(motors(drawn), (std::vector<std::pair<int, int>>{{0, 80}}));
+  }
+}
+
+TEST_F(StyleLift, Rs15TroughAroundItsChainStripWithoutMotors) {
+  loadMotors();
+  liftSegment(1, 200);
+  scene_.segment(2).type = 0;
+  for (const LiftTroughBlock* block : {&rs15::kLiftTroughHigh, &rs15::kLiftTroughLow}) {
+    stylePlaces().beginSegment(scene_.track, 1);
+    const auto drawn = draw(bind<drawLiftMechanism>(*block), 1);
+    EXPECT_TRUE(motors(drawn).empty());
+    ASSERT_GE(drawn.size(), 4u);
+    // Walls at x -0.4 and -0.95 from 0.5 down to -0.5; strip 1 as rs5's, Q first.
+    EXPECT_FLOAT_EQ(drawn[2].vertices[0].object[0], -0.4f);
+    EXPECT_FLOAT_EQ(drawn[3].vertices[0].object[0], -0.95f);
+    EXPECT_FLOAT_EQ(drawn[2].vertices[0].object[1], 0.5f);
+    EXPECT_FLOAT_EQ(drawn[2].vertices[1].object[1], -0.5f);
+    EXPECT_FLOAT_EQ(drawn[0].vertices[0].object[0], -0.05f);
+    EXPECT_FLOAT_EQ(drawn[0].vertices[0].object[1], 0.0f);
+    EXPECT_FLOAT_EQ(drawn[1].vertices[1].object[0], -0.4f);
+  }
+  EXPECT_EQ(draw(bind<drawLiftMechanism>(rs15::kLiftTroughHigh), 1).size(), 6u);
+}
+
+TEST_F(StyleLift, ChainStrips) {
+  liftSegment(1, 100);
+  const struct {
+    const ChainStripBlock* block;
+    float ax, au, bx, bu, y;
+  } cases[] = {{&rs6::kChainStrip, 0.075f, 1, -0.425f, 0, -0.45f}, {&rs15::kChainStrip, -0.425f, 0, -0.925f, 1, 0.45f}};
+  for (const auto& c : cases) {
+    const auto drawn = draw(bind<drawChainStrip>(*c.block), 1);
+    ASSERT_EQ(drawn.size(), 1u);
+    ASSERT_EQ(drawn[0].vertices.size(), 6u);
+    for (int k = 0; k < 3; ++k) {
+      const auto& a = drawn[0].vertices[2 * k];
+      const auto& b = drawn[0].vertices[2 * k + 1];
+      EXPECT_FLOAT_EQ(a.object[0], c.ax);
+      EXPECT_FLOAT_EQ(a.texCoord[0], c.au);
+      EXPECT_FLOAT_EQ(b.object[0], c.bx);
+      EXPECT_FLOAT_EQ(b.texCoord[0], c.bu);
+      EXPECT_FLOAT_EQ(a.object[1], c.y);
+    }
+  }
+}
+
+TEST_F(StyleLift, Rs6FormCarriesRs16sSection) {
+  // rs16's trough: strips 1 (0.45, 0.1)-(0.45, 0.85), 3 (0.1, 0)-(0.1, 1), 6 (-0.325, 0)-(-0.45, 0).
+  const LiftTroughBlock high =
+      rs6::liftTroughHigh(TroughSection{0.45f, 0.1f, -0.45f, -0.05f, -0.325f, 0.1f, 0.85f, 0.0f, 1.0f},
+                          ModelRole::LiftMotorStart);
+  EXPECT_FLOAT_EQ(high.strips[0].qy, 0.85f);
+  EXPECT_FLOAT_EQ(high.strips[2].py, 0.0f);
+  EXPECT_FLOAT_EQ(high.strips[2].qy, 1.0f);
+  EXPECT_FLOAT_EQ(high.strips[5].px, -0.325f);
+  EXPECT_FLOAT_EQ(high.strips[5].qx, -0.45f);
+  EXPECT_EQ(high.endMotor, ModelRole::None);
+  // The engine's section gives rs5's trough back.
+  const LiftTroughBlock rs5 = troughFromSection(kTroughSection, 6, true, false, TextureRole::LiftTrough,
+                                                ModelRole::LiftMotorStart, ModelRole::LiftMotorEnd);
+  for (int s = 0; s < 6; ++s) {
+    const TroughStrip& a = rs5.strips[s];
+    const TroughStrip& b = kLiftTroughHigh.strips[s];
+    EXPECT_TRUE(a.px == b.px && a.py == b.py && a.qx == b.qx && a.qy == b.qy && a.firstWinding == b.firstWinding) << s;
+  }
+}
+
+TEST_F(StyleLift, Rs6ExtraListMeasuresRunsButDrawsNoHousing) {
+  liftSegment(1, 200);
+  scene_.segment(2).type = 0;
+  scene_.setSegment(2, railtest::straightPoints(60));
+  buildExtraList(rs6::kExtraList, scene_.track);
+  EXPECT_TRUE(stationtest::listPrimitives(scene_.track.extraList).empty());
+  EXPECT_EQ(scene_.track.liftRunEndKnown, 1);
+  EXPECT_FLOAT_EQ(scene_.track.liftRunEnd.z, 161.0f);
+  // The engine's form draws the housing on the same ride.
+  buildExtraList(kExtraList, scene_.track);
+  EXPECT_EQ(stationtest::listPrimitives(scene_.track.extraList).size(), 1u);
+}
+
+class Rs6Tunnels : public StyleLift {
+ protected:
+  void SetUp() override {
+    StyleLift::SetUp();
+    scene_.setSegmentCount(2);
+    ceiling_.glName = 31;
+    wall_.glName = 32;
+    floor_.glName = 33;
+    styles_[0] = TunnelStyle{nullptr, &wall_, &floor_, 12, {}};
+    styles_[1] = TunnelStyle{&ceiling_, &wall_, &floor_, 14, {}};
+    scene_.host.tunnelStyles = styles_;
+    scene_.host.tunnelStyleCount = 2;
+    StylePlaces& p = railtest::testStyle().places;
+    p.drawTunnel = bind<engine::drawTunnel>(rs6::kBoxTunnel);
+    p.drawBuiltInTunnel = bind<drawBuiltInTunnel>(rs6::kOctagonTunnel);
+    p.drawRoundStyledTunnel = bind<drawRoundStyledTunnel>(rs6::kOctagonTunnel);
+  }
+  std::vector<Primitive> drawTunnel(int count, int id) {
+    scene_.setSegment(1, railtest::straightPoints(count)).tunnelId = id;
+    return draw(stylePlaces().drawTunnel, 1);
+  }
+  CoreTexture ceiling_{}, wall_{}, floor_{};
+  TunnelStyle styles_[2];
+};
+
+TEST_F(Rs6Tunnels, OctagonsCentredTwoBelowTheTrack) {
+  for (int id : {2, 12}) {
+    const auto drawn = drawTunnel(200, id);
+    ASSERT_EQ(drawn.size(), 4u) << id;  // two rings' strips outside, two inside
+    const Primitive& outer = drawn[0];
+    ASSERT_EQ(outer.vertices.size(), 18u);
+    // Pairs j = 0 (top), 7, 6 (+x), 5, 4 (bottom): previous ring's vertex first.
+    EXPECT_NEAR(outer.vertices[0].object[1], 7.0, 1e-4);
+    EXPECT_NEAR(outer.vertices[0].object[0], 0.0, 1e-4);
+    EXPECT_NEAR(outer.vertices[4].object[0], 9.0, 1e-4);
+    EXPECT_NEAR(outer.vertices[4].object[1], -2.0, 1e-4);
+    EXPECT_NEAR(outer.vertices[8].object[1], -11.0, 1e-4);
+    EXPECT_EQ(outer.textured, id == 12);
+    if (id == 12) {
+      EXPECT_EQ(outer.texture, 33u);
+      EXPECT_EQ(drawn[2].texture, 32u);
+      EXPECT_FLOAT_EQ(outer.vertices[1].texCoord[1], 0.5f);
+    }
+  }
+}
+
+TEST_F(Rs6Tunnels, BoxFromTenBelowToFourAbove) {
+  const auto drawn = drawTunnel(200, 14);
+  ASSERT_EQ(drawn.size(), 3u);  // floor, ceiling, walls
+  double minY = 1e9, maxY = -1e9, maxX = -1e9;
+  for (const Primitive& p : drawn)
+    for (const auto& v : p.vertices) {
+      minY = std::min(minY, v.object[1]);
+      maxY = std::max(maxY, v.object[1]);
+      maxX = std::max(maxX, v.object[0]);
+    }
+  EXPECT_FLOAT_EQ(minY, -10.0f);
+  EXPECT_FLOAT_EQ(maxY, 4.0f);
+  EXPECT_FLOAT_EQ(maxX, 7.0f);
+  EXPECT_FLOAT_EQ(drawn[0].vertices[0].object[1], -10.0f);  // the floor
+  EXPECT_FLOAT_EQ(drawn[1].vertices[0].object[1], 4.0f);    // the ceiling
+}
+
+}  // namespace
