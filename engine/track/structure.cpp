@@ -98,8 +98,10 @@ void drawTruss(const TrussRecipe& recipe, TrackObject& track, const TrackPoint* 
       const float colour[3] = {c.x, c.y, c.z};
       tie.drawModelInColor(current, colour);
     }
-    setShade(track, station.shade);
-    drawBrace(recipe, track, recipe.top, *previous, current);
+    if (recipe.railPlaneBraces) {
+      setShade(track, station.shade);
+      drawBrace(recipe, track, recipe.top, *previous, current);
+    }
     previous = &current;
   });
 

@@ -6,7 +6,8 @@
 //
 // Every structure is one truss recipe walked by drawTruss:
 //   1. the spine tubes (segment tubes in the rail colour), if any;
-//   2. per tie station the tie model and the rail-plane brace (top row);
+//   2. per tie station the tie model and the rail-plane brace (top row), or
+//      the tie model alone;
 //   3. per family of phased braces (Tri: +x and -x sides; Quad: +x side, -x
 //      side and bottom) one more walk over the stations, each brace taking the
 //      row of the current brace phase, the phase flipping at every station.
@@ -57,6 +58,7 @@ struct TrussRecipe {
   int braceSides;
   float braceRadius;
   BraceRow top;              // the rail-plane brace, one per station
+  bool railPlaneBraces;      // false: the first walk draws the tie models alone
   int phasedCount;
   PhasedBraces phased[kMaxPhasedFamilies];
 };
@@ -115,7 +117,8 @@ constexpr PhasedBraces quadBottom(float spineY) {
 }
 
 constexpr TrussRecipe normal(int tieDivisor, ModelRole tie, BraceForm form, int sides) {
-  return {0, {}, kSpineRadius, 0, 0, 0, tieDivisor, kTieEndMargin, tie, form, sides, kBraceRadius, kTopBrace, 0, {}};
+  return {0, {}, kSpineRadius, 0, 0, 0, tieDivisor, kTieEndMargin, tie, form, sides, kBraceRadius, kTopBrace,
+          true, 0, {}};
 }
 
 // Tri with its spine at (0, spineY) and tie corners at cornerY (rs5: below the
@@ -136,6 +139,7 @@ constexpr TrussRecipe tri(int tieDivisor, ModelRole tie, BraceForm form, int sid
           sides,
           kBraceRadius,
           kTopBrace,
+          true,
           2,
           {triDiagonals(1, cornerY, spineY), triDiagonals(-1, cornerY, spineY), {}}};
 }
@@ -157,6 +161,7 @@ constexpr TrussRecipe quad(int tieDivisor, ModelRole tie, BraceForm form, int si
           sides,
           kBraceRadius,
           kTopBrace,
+          true,
           3,
           {quadSide(1, cornerY, spineY), quadSide(-1, cornerY, spineY), quadBottom(spineY)}};
 }

@@ -6,6 +6,8 @@
 #include "styles/rs15/lift.h"
 #include "styles/rs15/rs15.h"
 #include "styles/rs15/station_body.h"
+#include "styles/rs15/structure.h"
+#include "styles/rs15/supports.h"
 
 namespace rs15 {
 
@@ -110,6 +112,8 @@ constexpr engine::StylePlaces kPlaces = [] {
   p.drawBrakesAndWheelsLow = bind<drawTrackside>(kBrakesAndWheelsLow);
   bindLift(p);
   bindStationBody(p);
+  bindStructurePieces(p);
+  bindPlateSupports(p);
   return p;
 }();
 

@@ -4,6 +4,8 @@
 #include "engine/style/style_table.h"
 #include "styles/rs6/lift.h"
 #include "styles/rs6/rs6.h"
+#include "styles/rs6/structure.h"
+#include "styles/rs6/supports.h"
 #include "styles/rs6/tunnels.h"
 
 namespace rs6 {
@@ -99,6 +101,8 @@ constexpr engine::StylePlaces kPlaces = [] {
   p.drawLiftWheelsHigh = bind<drawTracksideRun>(kLiftWheelsHigh);
   bindLift(p);
   bindTunnels(p);
+  bindStructurePieces(p);
+  bindPlateSupports(p);
   return p;
 }();
 
