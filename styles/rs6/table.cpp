@@ -7,6 +7,7 @@
 #include "styles/rs6/structure.h"
 #include "styles/rs6/supports.h"
 #include "styles/rs6/tunnels.h"
+#include "styles/rs6/walkways.h"
 
 namespace rs6 {
 
@@ -101,6 +102,7 @@ constexpr engine::StylePlaces kPlaces = [] {
   p.drawLiftWheelsHigh = bind<drawTracksideRun>(kLiftWheelsHigh);
   bindLift(p);
   bindTunnels(p);
+  bindWalkways(p);
   bindStructurePieces(p);
   bindPlateSupports(p);
   return p;

@@ -5,6 +5,7 @@
 #include "engine/style/engine_style.h"
 #include "styles/rs6/lift.h"
 #include "styles/rs6/tunnels.h"
+#include "styles/rs6/walkways.h"
 
 namespace {
 
@@ -46,6 +47,20 @@ TEST(Rs6StationMakeup, TunnelsAndTheirShadowsBelowTheTrack) {
   EXPECT_FLOAT_EQ(rs6::kRoundTunnelShadow.radius, 9.0f);
   EXPECT_FLOAT_EQ(rs6::kBoxTunnelShadow.yMin, -10.0f);
   EXPECT_FLOAT_EQ(rs6::kBoxTunnelShadow.yMax, 4.0f);
+}
+
+TEST(Rs6StationMakeup, WalkwaySetBelowTheTrack) {
+  const StylePlaces& p = pluginStyle().places;
+  EXPECT_EQ(p.drawRailingStrip, bind<drawRailingStrip>(rs6::kRailingStrip));
+  EXPECT_EQ(p.drawFlatWalkway, bind<rs6::drawFlatWalkway>(rs6::kFlatWalkway));
+  EXPECT_EQ(p.drawWalkwayEdges, bind<rs6::drawWalkwayEdges>(rs6::kWalkwayEdges));
+  EXPECT_EQ(p.drawSteppedWalkway, bind<rs6::drawSteppedWalkway>(rs6::kSteppedWalkway));
+  EXPECT_EQ(p.drawHandrailHigh, bind<drawHandrail>(rs6::kHandrailHigh));
+  EXPECT_EQ(p.drawHandrailMedium, bind<drawHandrail>(rs6::kHandrailMedium));
+  EXPECT_EQ(p.drawHandrailLow, bind<drawHandrail>(rs6::kHandrailLow));
+  EXPECT_EQ(p.drawWalkwayDeckShadows, bind<rs6::drawWalkwayDeckShadows>(rs6::kWalkwayDeckShadow));
+  // The walkway shadow runs the handrail and the deck shadow through the places.
+  EXPECT_EQ(p.drawWalkwayShadows, place<drawWalkwayShadows>());
 }
 
 }  // namespace
