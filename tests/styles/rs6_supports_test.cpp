@@ -236,6 +236,32 @@ TEST_F(Rs6Supports, ConnectorModelsBySupportType) {
       for (const structuretest::PlacedModel& m : models_.models(render(type, c))) EXPECT_GE(m.marker, 4);
 }
 
+// A segment without points has no slot and no frame: a support at its point 0
+// draws and writes nothing. With one point it is drawn where the track's frame
+// lookup puts point 0 (the end of the segment before).
+TEST_F(Rs6Supports, SegmentsOfNoOrOnePoint) {
+  for (int count : {0, 1}) {
+    scene_.setSegment(1, railtest::straightPoints(count));
+    for (int type : {0, 1, 4}) {
+      SupportRecord r = support(type, 0, 0);
+      glrec::Recorder::instance().clearCalls();
+      stylePlaces().drawSupport(scene_.track, r);
+      const std::vector<Primitive> drawn = railtest::drawnPrimitives();
+      std::memset(&frame_, 0x7f, sizeof frame_);
+      const TrackPoint before = frame_;
+      EXPECT_EQ(stylePlaces().placeSupport(scene_.track, r), 0);
+      EXPECT_EQ(r.point, 0);
+      if (count == 0) {
+        EXPECT_TRUE(drawn.empty()) << type;
+        EXPECT_EQ(std::memcmp(&before, &frame_, sizeof before), 0) << type;
+      } else {
+        ASSERT_EQ(drawn.size(), 2u) << type;
+        EXPECT_NEAR(drawn[0].vertices[0].object[2], 199.0, 1e-4) << type;
+      }
+    }
+  }
+}
+
 // Structure style not 0: rs6cp alone at the slot frame; the attachment frame
 // 4.5 above the track along its banked up axis, without connector offset.
 TEST_F(Rs6Supports, OtherStructuresGetTheStructureConnectorAbove) {
