@@ -31,8 +31,10 @@ constexpr engine::LiftTroughBlock liftTroughLow(const engine::TroughSection& sec
                                    engine::ModelRole::None);
 }
 
-inline constexpr engine::LiftTroughBlock kLiftTroughHigh = liftTroughHigh(kTroughSection, engine::ModelRole::LiftMotorStart);
-inline constexpr engine::LiftTroughBlock kLiftTroughLow = liftTroughLow(kTroughSection, engine::ModelRole::LiftMotorStart);
+inline constexpr engine::LiftTroughBlock kLiftTroughHigh =
+    liftTroughHigh(kTroughSection, engine::ModelRole::LiftMotorStart);
+inline constexpr engine::LiftTroughBlock kLiftTroughLow =
+    liftTroughLow(kTroughSection, engine::ModelRole::LiftMotorStart);
 
 // The extra list: every chain-lift run measured, no housing drawn; then the
 // stairs. rs15, rs8, rs13 and rs16 take this form.

@@ -132,7 +132,8 @@ std::vector<Shape> shapes(const std::vector<Primitive>& drawn) {
     if (p.mode == GL_TRIANGLES) {
       s.zs.push_back(static_cast<float>(p.vertices.size()) / 96.0f);
     } else {
-      for (std::size_t k = 0; k < p.vertices.size(); k += 2) s.zs.push_back(static_cast<float>(p.vertices[k].object[2]));
+      for (std::size_t k = 0; k < p.vertices.size(); k += 2)
+        s.zs.push_back(static_cast<float>(p.vertices[k].object[2]));
     }
     out.push_back(s);
   }
