@@ -1,5 +1,6 @@
-// The rebuild and render pipeline of the rs5 plug-in on an offscreen Mesa
-// context. dRebuild of the sample coaster and of a 400-segment regular track
+// The rebuild and render pipeline of the style plug-ins (rs5 and the base
+// styles built beside it) on an offscreen Mesa context. For each style,
+// dRebuild of the sample coaster and of a 400-segment regular track
 // runs in one loop with its floor, the two alternating on thread CPU time: the
 // floor compiles as many display lists holding exactly the calls the rebuild
 // compiled, with the same arguments, replayed from a recording that
@@ -45,27 +46,76 @@ struct Scenario {
   long vertices = 0;
 };
 
-// The plug-in loaded on the sample data with every benchmark track, built
-// once before the benchmarks run.
-struct Bench {
-  std::unique_ptr<offscreen::OffscreenContext> context;
-  host::HostEnvironment environment;
+// One style's plug-in with every benchmark track, built once before the
+// benchmarks run.
+struct StyleBench {
+  std::string name;
+  std::string modulePath;
   std::unique_ptr<host::PluginModule> module;
-  std::filesystem::path dataFolder;
   std::map<std::string, Scenario> scenarios;
 
   const host::PluginExports& plugin() const { return module->exports(); }
 };
 
+struct Bench {
+  std::unique_ptr<offscreen::OffscreenContext> context;
+  host::HostEnvironment environment;
+  std::filesystem::path dataFolder;
+  std::vector<StyleBench> styles;
+};
+
 Bench* gBench = nullptr;
 
+// The styles to measure, "rs5=/path/rs5.zrd,rs6=...".
+std::vector<std::pair<std::string, std::string>> styleModules() {
+  std::vector<std::pair<std::string, std::string>> out;
+  std::string list = ZR_STYLE_MODULES;
+  std::size_t start = 0;
+  while (start < list.size()) {
+    std::size_t end = list.find(',', start);
+    if (end == std::string::npos) end = list.size();
+    const std::string item = list.substr(start, end - start);
+    const std::size_t equals = item.find('=');
+    if (equals != std::string::npos) out.emplace_back(item.substr(0, equals), item.substr(equals + 1));
+    start = end + 1;
+  }
+  return out;
+}
+
 // What pipeline_census recorded of one track's rebuild.
-bool readCensus(const std::string& scenario, const std::filesystem::path& dataFolder, std::vector<ListStream>& out) {
-  const std::string command = std::string(ZR_CENSUS_PROGRAM) + " " + scenario + " '" + dataFolder.string() + "'";
+bool readCensus(const StyleBench& style, const std::string& scenario, const std::filesystem::path& dataFolder,
+                std::vector<ListStream>& out) {
+  const std::string command = std::string(ZR_CENSUS_PROGRAM) + " '" + style.modulePath + "' " + scenario + " '" +
+                              dataFolder.string() + "'";
   std::FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return false;
   const bool read = pipeline_bench::readStreams(pipe, out);
   return pclose(pipe) == 0 && read && !out.empty();
+}
+
+bool setUpStyle(Bench& bench, StyleBench& style) {
+  std::string error;
+  style.module = host::PluginModule::load(style.modulePath, error);
+  if (!style.module) {
+    std::cerr << "bench_pipeline: " << error << "\n";
+    return false;
+  }
+  style.plugin().dInit();
+  style.plugin().dUpdate(bench.environment.context());
+  for (const char* name : {"sample", "regular"}) {
+    Scenario& scenario = style.scenarios[name];
+    scenario.ride = pipeline_bench::makeScenario(name);
+    scenario.track = style.plugin().dNewTrack(scenario.ride->ride());
+    engine::RideRecord& ride = *scenario.ride->ride();
+    for (int i = 0; i < ride.supportCount; ++i) style.plugin().dAddSupport(scenario.track, &ride.supports[i]);
+    if (!scenario.track || !readCensus(style, name, bench.dataFolder, scenario.lists)) {
+      std::cerr << "bench_pipeline: no recording of " << style.name << "'s " << name << " track's rebuild\n";
+      return false;
+    }
+    for (const ListStream& list : scenario.lists) scenario.vertices += list.vertices;
+    scenario.floorLists.assign(scenario.lists.size(), 0);
+  }
+  return true;
 }
 
 bool setUp(Bench& bench) {
@@ -78,14 +128,6 @@ bool setUp(Bench& bench) {
     std::cerr << "bench_pipeline: " << error << "\n";
     return false;
   }
-  bench.module = host::PluginModule::load(ZR_RS5_MODULE, error);
-  if (!bench.module) {
-    std::cerr << "bench_pipeline: " << error << "\n";
-    return false;
-  }
-  bench.plugin().dInit();
-  bench.plugin().dUpdate(bench.environment.context());
-
   glViewport(0, 0, kContextSize, kContextSize);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
@@ -93,26 +135,21 @@ bool setUp(Bench& bench) {
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
 
-  for (const char* name : {"sample", "regular"}) {
-    Scenario& scenario = bench.scenarios[name];
-    scenario.ride = pipeline_bench::makeScenario(name);
-    scenario.track = bench.plugin().dNewTrack(scenario.ride->ride());
-    engine::RideRecord& ride = *scenario.ride->ride();
-    for (int i = 0; i < ride.supportCount; ++i) bench.plugin().dAddSupport(scenario.track, &ride.supports[i]);
-    if (!scenario.track || !readCensus(name, bench.dataFolder, scenario.lists)) {
-      std::cerr << "bench_pipeline: no recording of the " << name << " track's rebuild\n";
-      return false;
-    }
-    for (const ListStream& list : scenario.lists) scenario.vertices += list.vertices;
-    scenario.floorLists.assign(scenario.lists.size(), 0);
+  const auto modules = styleModules();
+  bench.styles.resize(modules.size());
+  for (std::size_t i = 0; i < modules.size(); ++i) {
+    bench.styles[i].name = modules[i].first;
+    bench.styles[i].modulePath = modules[i].second;
+    if (!setUpStyle(bench, bench.styles[i])) return false;
   }
-  return true;
+  return !bench.styles.empty();
 }
 
 void tearDown(Bench& bench) {
-  if (bench.module) {
-    for (auto& entry : bench.scenarios) bench.plugin().dDeleteTrack(entry.second.track);
-    bench.plugin().dShutDown();
+  for (StyleBench& style : bench.styles) {
+    if (!style.module) continue;
+    for (auto& entry : style.scenarios) style.plugin().dDeleteTrack(entry.second.track);
+    style.plugin().dShutDown();
   }
   std::error_code ignored;
   std::filesystem::remove_all(bench.dataFolder, ignored);
@@ -166,12 +203,12 @@ void compileFloorLists(Scenario& scenario) {
   }
 }
 
-void BM_RebuildAgainstFloor(benchmark::State& state, const std::string& name) {
-  Scenario& scenario = gBench->scenarios.at(name);
+void BM_RebuildAgainstFloor(benchmark::State& state, StyleBench* style, const std::string& name) {
+  Scenario& scenario = style->scenarios.at(name);
   paired_timing::run(
-      state, name + " track",
+      state, style->name + " " + name + " track",
       [&] {
-        gBench->plugin().dRebuild(scenario.track);
+        style->plugin().dRebuild(scenario.track);
         glFinish();
       },
       [&] {
@@ -182,18 +219,18 @@ void BM_RebuildAgainstFloor(benchmark::State& state, const std::string& name) {
   state.counters["vertices"] = static_cast<double>(scenario.vertices);
 }
 
-void drawFrame(const Scenario& scenario) {
+void drawFrame(const StyleBench& style, const Scenario& scenario) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   const int segments = scenario.ride->track().segmentCount;
-  for (int s = 1; s < segments; ++s) gBench->plugin().dRenderTrack(scenario.track, s, kNearCamera);
+  for (int s = 1; s < segments; ++s) style.plugin().dRenderTrack(scenario.track, s, kNearCamera);
   glFinish();
 }
 
-void BM_RenderFrame(benchmark::State& state, const std::string& name) {
-  Scenario& scenario = gBench->scenarios.at(name);
-  gBench->plugin().dRebuild(scenario.track);
-  drawFrame(scenario);  // Mesa prepares its drawing state on the first frame
-  for (auto _ : state) drawFrame(scenario);
+void BM_RenderFrame(benchmark::State& state, StyleBench* style, const std::string& name) {
+  Scenario& scenario = style->scenarios.at(name);
+  style->plugin().dRebuild(scenario.track);
+  drawFrame(*style, scenario);  // Mesa prepares its drawing state on the first frame
+  for (auto _ : state) drawFrame(*style, scenario);
   state.counters["segments"] = scenario.ride->track().segmentCount - 1;
 }
 
@@ -210,13 +247,16 @@ int main(int argc, char** argv) {
   // A fixed number of pairs, whatever --benchmark_min_time says, so that even
   // a short run's median stands on enough of them.
   const std::pair<const char*, int> pairs[] = {{"sample", 40}, {"regular", 12}};
-  for (const auto& [name, count] : pairs) {
-    benchmark::RegisterBenchmark((std::string("RebuildAgainstFloor/") + name).c_str(), BM_RebuildAgainstFloor,
-                                 std::string(name))
-        ->Iterations(count)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((std::string("RenderFrame/") + name).c_str(), BM_RenderFrame, std::string(name))
-        ->Unit(benchmark::kMillisecond);
+  for (StyleBench& style : bench.styles) {
+    for (const auto& [name, count] : pairs) {
+      const std::string suffix = "/" + style.name + "/" + name;
+      benchmark::RegisterBenchmark(("RebuildAgainstFloor" + suffix).c_str(), BM_RebuildAgainstFloor, &style,
+                                   std::string(name))
+          ->Iterations(count)
+          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(("RenderFrame" + suffix).c_str(), BM_RenderFrame, &style, std::string(name))
+          ->Unit(benchmark::kMillisecond);
+    }
   }
   benchmark::RunSpecifiedBenchmarks();
   paired_timing::printSummary("rebuild", kGoal);

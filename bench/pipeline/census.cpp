@@ -44,15 +44,15 @@ bool toStream(const glrec::Calls& calls, ListStream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: pipeline_census SCENARIO DATA_FOLDER\n");
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: pipeline_census PLUGIN SCENARIO DATA_FOLDER\n");
     return 2;
   }
-  std::unique_ptr<host::RideRecords> ride = pipeline_bench::makeScenario(argv[1]);
+  std::unique_ptr<host::RideRecords> ride = pipeline_bench::makeScenario(argv[2]);
   host::HostEnvironment environment;
   std::string error;
-  std::unique_ptr<host::PluginModule> module = host::PluginModule::load(ZR_RS5_MODULE, error);
-  if (!ride || !module || !environment.setDataFolder(argv[2])) {
+  std::unique_ptr<host::PluginModule> module = host::PluginModule::load(argv[1], error);
+  if (!ride || !module || !environment.setDataFolder(argv[3])) {
     std::fprintf(stderr, "pipeline_census: %s\n", ride ? error.c_str() : "unknown scenario");
     return 1;
   }
