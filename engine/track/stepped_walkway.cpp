@@ -33,46 +33,6 @@ void normal(const Vector3& a, const Vector3& b, const Vector3& c) {
   glNormal3f(n.x, n.y, n.z);
 }
 
-// Eight stairs from q to p: slabs one unit deep along the chord's level
-// direction, their origins dividing the chord into eighths.
-void drawFlight(const SteppedWalkway& block, const TrackPoint& q, const TrackPoint& p, float xi, float xo) {
-  Vector3 chord = p.position - q.position;
-  const float length = vectorLength(chord);
-  normalizeVector(chord);
-  const float h = chord.y < 0.0f ? -1.0f : 0.0f;
-  const float share = 1.0f / static_cast<float>(block.stairsPerFlight);
-  const Vector3 stairStep = chord * (length * share);
-  TrackPoint frame{};
-  frameFromDirection({chord.x, 0.0f, chord.z}, frame, 0.0f, kFrameWorldUp);
-  Vector3 origin = q.position;
-  const float top = block.deckHeight, bottom = block.stairBottom;
-  auto at = [&](float x, float y, float z) {
-    Vector3 point{x, y, z};
-    toWorldPoint(frame, point, origin, 0.0f);
-    return point;
-  };
-  for (int i = 0; i < block.stairsPerFlight; ++i) {
-    const Vector3 fti = at(xi, top, h), fto = at(xo, top, h);
-    const Vector3 fbi = at(xi, bottom, h), fbo = at(xo, bottom, h);
-    const Vector3 bti = at(xi, top, h + 1), bto = at(xo, top, h + 1);
-    normal(fbo, fto, fbi);
-    vertex(fbo, 1, 0.975f);
-    vertex(fto, 1, 1);
-    vertex(fbi, 0, 0.975f);
-    vertex(fbi, 0, 0.975f);
-    vertex(fto, 1, 1);
-    vertex(fti, 0, 1);
-    normal(fto, bto, fti);
-    vertex(fto, 1, 0);
-    vertex(bto, 1, 1);
-    vertex(fti, 0, 0);
-    vertex(fti, 0, 0);
-    vertex(bto, 1, 1);
-    vertex(bti, 0, 1);
-    origin = origin + stairStep;
-  }
-}
-
 void drawDeckSide(const SteppedWalkway& block, TrackObject& track, const TrackPoint* points, const WalkwayPanels& walk,
                   float side) {
   const float xi = side * block.innerX, xo = side * block.outerX;
@@ -114,7 +74,7 @@ void drawDeckSide(const SteppedWalkway& block, TrackObject& track, const TrackPo
       vertex(next.inner, u + 1, 1);
       vertex(next.outer, u + 1, 0);
     } else {
-      drawFlight(block, *q, p, xi, xo);
+      drawStairFlight(StairFlight{block.deckHeight, block.stairBottom, block.stairsPerFlight}, *q, p, xi, xo);
     }
     previous = next;
     q = &p;
@@ -150,6 +110,45 @@ void drawSteppedWalkway(const SteppedWalkway& block, TrackObject& track, const T
     }
   }
   glEnable(GL_CULL_FACE);
+}
+
+void drawStairFlight(const StairFlight& flight, const TrackPoint& q, const TrackPoint& p, float xi, float xo) {
+  if (flight.stairs <= 0) return;
+  Vector3 chord = p.position - q.position;
+  const float length = vectorLength(chord);
+  normalizeVector(chord);
+  const float h = chord.y < 0.0f ? -1.0f : 0.0f;
+  const float share = 1.0f / static_cast<float>(flight.stairs);
+  const Vector3 stairStep = chord * (length * share);
+  TrackPoint frame{};
+  frameFromDirection({chord.x, 0.0f, chord.z}, frame, 0.0f, kFrameWorldUp);
+  Vector3 origin = q.position;
+  const float top = flight.top, bottom = flight.bottom;
+  auto at = [&](float x, float y, float z) {
+    Vector3 point{x, y, z};
+    toWorldPoint(frame, point, origin, 0.0f);
+    return point;
+  };
+  for (int i = 0; i < flight.stairs; ++i) {
+    const Vector3 fti = at(xi, top, h), fto = at(xo, top, h);
+    const Vector3 fbi = at(xi, bottom, h), fbo = at(xo, bottom, h);
+    const Vector3 bti = at(xi, top, h + 1), bto = at(xo, top, h + 1);
+    normal(fbo, fto, fbi);
+    vertex(fbo, 1, 0.975f);
+    vertex(fto, 1, 1);
+    vertex(fbi, 0, 0.975f);
+    vertex(fbi, 0, 0.975f);
+    vertex(fto, 1, 1);
+    vertex(fti, 0, 1);
+    normal(fto, bto, fti);
+    vertex(fto, 1, 0);
+    vertex(bto, 1, 1);
+    vertex(fti, 0, 0);
+    vertex(fti, 0, 0);
+    vertex(bto, 1, 1);
+    vertex(bti, 0, 1);
+    origin = origin + stairStep;
+  }
 }
 
 }  // namespace engine

@@ -24,6 +24,18 @@ struct SteppedWalkway {
 
 void drawSteppedWalkway(const SteppedWalkway& block, TrackObject& track, const TrackPoint* points, int count);
 
+// A flight of stairs from q to p between x xi and xo (in a level frame along
+// the chord): slabs one unit deep with tops at `top` and fronts down to
+// `bottom`, their origins dividing the chord evenly; a descending flight's
+// slabs reach back from their origins. Emits triangles into an open
+// GL_TRIANGLES block.
+struct StairFlight {
+  float top;
+  float bottom;
+  int stairs;
+};
+void drawStairFlight(const StairFlight& flight, const TrackPoint& q, const TrackPoint& p, float xi, float xo);
+
 namespace walkway {
 inline constexpr SteppedWalkway kStepped{4.0f, 7.0f, 1.5f, 1.25f, 0.5f, 0.35f, 8, TextureRole::FlatWalkway,
                                   TextureRole::StepWalkway};

@@ -11,6 +11,7 @@
 #include "engine/resources/style_resources.h"
 #include "engine/resources/texture.h"
 #include "engine/track/shadow_triangle.h"
+#include "engine/track/stepped_walkway.h"
 
 namespace rs6 {
 namespace {
@@ -123,51 +124,6 @@ int drawRuns(const SteppedUnderFloor& block, const TrackPoint* points, const Wal
   return position;
 }
 
-// Eight stairs from q to p, each a slab one unit deep along the chord's level
-// direction, their origins dividing the chord into eighths; a descending
-// flight's slabs reach back from their origins.
-void drawFlight(const SteppedUnderFloor& block, const TrackPoint& q, const TrackPoint& p, float xi, float xo) {
-  Vector3 chord = p.position - q.position;
-  const float length = engine::vectorLength(chord);
-  engine::normalizeVector(chord);
-  const float h = chord.y < 0.0f ? -1.0f : 0.0f;
-  const int stairs = block.stairsPerFlight > 0 ? block.stairsPerFlight : 1;
-  const Vector3 stairStep = chord * (length / static_cast<float>(stairs));
-  TrackPoint frame{};
-  engine::frameFromDirection({chord.x, 0.0f, chord.z}, frame, 0.0f, engine::kFrameWorldUp);
-  Vector3 origin = q.position;
-  auto at = [&](float x, float y, float z) {
-    Vector3 point{x, y, z};
-    engine::toWorldPoint(frame, point, origin, 0.0f);
-    return point;
-  };
-  auto texVertex = [](const Vector3& v, float s, float t) {
-    glTexCoord2f(s, t);
-    vertex(v);
-  };
-  const float top = block.height, bottom = block.stairBottom;
-  for (int i = 0; i < stairs; ++i) {
-    const Vector3 fti = at(xi, top, h), fto = at(xo, top, h);
-    const Vector3 fbi = at(xi, bottom, h), fbo = at(xo, bottom, h);
-    const Vector3 bti = at(xi, top, h + 1), bto = at(xo, top, h + 1);
-    normal(fbo, fto, fbi);
-    texVertex(fbo, 1, 0.975f);
-    texVertex(fto, 1, 1);
-    texVertex(fbi, 0, 0.975f);
-    texVertex(fbi, 0, 0.975f);
-    texVertex(fto, 1, 1);
-    texVertex(fti, 0, 1);
-    normal(fto, bto, fti);
-    texVertex(fto, 1, 0);
-    texVertex(bto, 1, 1);
-    texVertex(fti, 0, 0);
-    texVertex(fti, 0, 0);
-    texVertex(bto, 1, 1);
-    texVertex(bti, 0, 1);
-    origin = origin + stairStep;
-  }
-}
-
 void cutOutState() {
   glAlphaFunc(GL_GREATER, 0.2f);
   glDisable(GL_CULL_FACE);
@@ -229,7 +185,7 @@ void drawSteppedWalkway(const SteppedUnderFloor& block, TrackObject& track, cons
           engine::setWalkwayShade(track, engine::kShadeStart);
         },
         [&](int, float, int, const TrackPoint& q, const TrackPoint& p, bool) {
-          drawFlight(block, q, p, side * inner, side * outer);
+          engine::drawStairFlight(engine::StairFlight{block.height, block.stairBottom, block.stairsPerFlight}, q, p, side * inner, side * outer);
         });
   };
 
