@@ -39,8 +39,10 @@ void walkSamples(TrackObject& track, const TrackPoint* points, int count, const 
   if (points == nullptr || sampleCount(count, recipe.spacing) == 0) {
     return;
   }
-  const float step = sampleStep(count, recipe.spacing);
-  const float limit = static_cast<float>(count - recipe.endMargin);
+  const float step = static_cast<float>(count * recipe.stepMultiple) /
+                     static_cast<float>(sampleCount(count, recipe.spacing));
+  float limit = static_cast<float>(count - recipe.endMargin);
+  if (recipe.marginAddsStep) limit -= step;
   for (float t = 0.0f; t < limit; t += step) {
     TracksideSample sample;
     sample.index = sampleIndex(t);
@@ -80,7 +82,8 @@ int drawModels(const TracksideRecipe& recipe, TrackObject& track, const TrackPoi
   walkSamples(track, points, count, recipe, [&](const TracksideSample& sample) {
     const Vector3& shade = track.colorRamp.shades[sample.shade];
     for (const TracksideModel& model : recipe.models) {
-      if (sample.phase == model.phase) {
+      if (sample.phase == model.phase ||
+          (sample.phase > model.phase && sample.phase < model.phase + model.phaseSpan)) {
         drawAt(model, grade, sample.frame, shade);
       }
     }

@@ -23,6 +23,7 @@ struct TracksideModel {
   ModelRole roles[3];    // by grade (0 low, 1 medium, 2 high) when graded
   bool graded;           // false: roles[0] at every grade
   bool plainColors;      // the model's own colours, not the segment's trackside shades
+  int phaseSpan = 1;     // drawn at phases phase .. phase + phaseSpan - 1
 };
 
 inline constexpr TracksideModel kNoTracksideModel{kNoPhase, {ModelRole::None, ModelRole::None, ModelRole::None}, false,
@@ -55,6 +56,8 @@ struct TracksideRecipe {
   TracksideModel models[2];
   TyreItems tyres;
   int endMargin;         // samples stop this many points before the segment's end
+  int stepMultiple = 1;  // samples lie stepMultiple * count / n apart (n from the spacing)
+  bool marginAddsStep = false;  // samples also stop one step earlier
 };
 
 constexpr int kTracksideEndMargin = 24;
