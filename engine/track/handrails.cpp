@@ -99,7 +99,7 @@ void drawHandrail(const Handrail& block, TrackObject& track, const TrackPoint* p
   }
   const WalkwayPanels walk(count);
   for (const float side : {-1.0f, 1.0f}) {
-    if (side < 0 ? minusX : plusX) {
+    if (block.bothSides || (side < 0 ? minusX : plusX)) {
       drawPosts(block, track, points, walk, side * block.x);
       drawRails(block, track, points, walk, side * block.x);
     }

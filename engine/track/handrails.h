@@ -14,6 +14,7 @@ struct Handrail {
   float anchorLift;   // the anchor a lies this far above the placed point (world y)
   int sides;
   float radius;
+  bool bothSides = false;  // a walkway on either side gets both handrails, -x first
 };
 
 void drawHandrail(const Handrail& block, TrackObject& track, const TrackPoint* points, int count);
