@@ -1,5 +1,5 @@
-// zrsampledata FOLDER: writes every texture and model file the rs5 plug-in
-// loads into the data folder FOLDER.
+// zrsampledata FOLDER: writes every texture and model file the style plug-ins
+// load into the data folder FOLDER.
 #include <cstdio>
 #include <string>
 
@@ -10,7 +10,7 @@ namespace {
 void printUsage(std::FILE* out, const char* program) {
   std::fprintf(out,
                "usage: %s [--] DATA_FOLDER\n"
-               "  writes the sample textures and models of the rs5 plug-in into DATA_FOLDER\n"
+               "  writes the sample textures and models of every style plug-in into DATA_FOLDER\n"
                "  (use -- before a folder name that starts with -)\n",
                program);
 }
@@ -38,10 +38,10 @@ int main(int argc, char** argv) {
   }
   const char* folder = argv[first];
   std::string error;
-  if (!sampledata::writeRs5Data(folder, error)) {
+  if (!sampledata::writeSampleData(folder, error)) {
     std::fprintf(stderr, "zrsampledata: %s\n", error.c_str());
     return 1;
   }
-  std::printf("zrsampledata: wrote %zu files into %s\n", sampledata::rs5Files().size(), folder);
+  std::printf("zrsampledata: wrote %zu files into %s\n", sampledata::sampleFiles().size(), folder);
   return 0;
 }

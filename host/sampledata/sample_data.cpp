@@ -64,6 +64,12 @@ std::vector<SampleFile> textureFiles() {
        png(64, 64, false, [](float x, float y, std::uint8_t* p) {
          grey(p, stripe(x, 8, 0.2f) || stripe(y, 8, 0.2f) ? 0.35f : 0.75f);
        })},
+      // Deck plates of the styles that hang below their track: chequer plate.
+      {"Styles/Textures/rs2fw.png",
+       png(64, 64, false, [](float x, float y, std::uint8_t* p) {
+         grey(p, (stripe(x, 8, 0.5f) != stripe(y, 8, 0.5f)) ? 0.62f : 0.5f);
+         p[0] = static_cast<std::uint8_t>(p[0] * 0.9f);
+       })},
       // Steps: treads with a bright nosing.
       {"Styles/Textures/stepwalkway.png",
        png(64, 64, false, [](float, float y, std::uint8_t* p) {
@@ -220,65 +226,165 @@ std::vector<ModelGroup> linearMotor(int grade) {
   return {stator, coils};
 }
 
-std::vector<SampleFile> modelFiles() {
-  std::vector<SampleFile> files;
-  files.push_back(model("rs5cp", kTriangleVersion, {plate(0.8f)}));
-  for (int type = 0; type <= 4; ++type) {
-    for (int m = 0; m <= 3; ++m) {
-      files.push_back(model("rs1c" + std::to_string(type) + "s" + std::to_string(m), kTriangleVersion,
-                            connector(type, m)));
+// Turned half round about the z axis (along the track): for the styles
+// that hang below their track what rs5 stands on top of it.
+std::vector<ModelGroup> upsideDown(std::vector<ModelGroup> groups) {
+  for (ModelGroup& group : groups) {
+    for (engine::ModelVertex& v : group.vertices) {
+      v.position[0] = -v.position[0];
+      v.position[1] = -v.position[1];
+      v.normal[0] = -v.normal[0];
+      v.normal[1] = -v.normal[1];
     }
   }
-  const char* const structureNames[] = {"rs5ct1", "rs5ct2", "rs5ct3"};
-  for (int style = 0; style < 3; ++style) {
-    files.push_back(model(structureNames[style], kPolygonVersion, crossTie(style, false)));
-    files.push_back(model(std::string(structureNames[style]) + "a", kTriangleVersion, crossTie(style, true)));
+  return groups;
+}
+
+// A single tyre turning about x under the track's centre, as the styles with
+// one centre drive tyre place it, with a hub.
+std::vector<ModelGroup> centreTyre(int segments) {
+  return {wheel(0, 0.3f, 1.55f, 0.4f, 0.3f, segments, kRubber, "zrtyre.tga"),
+          wheel(0, 0.3f, 1.55f, 0.18f, 0.32f, segments, kSteel)};
+}
+
+ModelGroup wheelBase() { return box(0, 0.15f, 1.55f, 1.8f, 0.2f, 0.9f, kDarkSteel); }
+
+// The per-car wheel assembly that dChangeColors loads; group 0 takes the car's colour.
+std::vector<ModelGroup> carriage(bool detailed) {
+  ModelGroup body = box(0, 1.0f, 0, 4.6f, 0.2f, 1.4f, kSteel);
+  if (detailed) {
+    addBox(body, 2.3f, 0.3f, 0, 0.12f, 1.4f, 1.2f);
+    addBox(body, -2.3f, 0.3f, 0, 0.12f, 1.4f, 1.2f);
   }
-  files.push_back(model("rs3plate", kTriangleVersion, {plate(1.0f)}));
-  ModelGroup frame = box(-0.6f, 0, 0, 0.1f, 1.2f, 0.1f, kYellow);
-  addBox(frame, 0.6f, 0, 0, 0.1f, 1.2f, 0.1f);
-  addBox(frame, 0, 0.6f, 0, 1.3f, 0.1f, 0.1f);
-  files.push_back(model("rs1ctf", kTriangleVersion, {frame}));
-  files.push_back(model("rs1lhc1", kTriangleVersion, {box(0, -0.3f, 0, 0.6f, 0.3f, 1.0f, kDarkSteel)}));
-  files.push_back(model("rs1lhc2", kTriangleVersion, {box(0, -0.3f, 0, 0.6f, 0.3f, 0.5f, kDarkSteel)}));
-  const char* const brakeNames[] = {"rs5brkl", "rs5brkm", "rs5brkh"};
-  for (int grade = 0; grade < 3; ++grade) files.push_back(model(brakeNames[grade], kTriangleVersion, brake(grade)));
-  files.push_back(model("rs1sbh", kTriangleVersion, bracket(0)));
-  files.push_back(model("rs1sbhl", kTriangleVersion, bracket(1)));
-  files.push_back(model("rs1sbhr", kTriangleVersion, bracket(2)));
-  files.push_back(model("rs4wh", kPolygonVersion, driveWheel(24)));
-  files.push_back(model("rs4wm", kPolygonVersion, driveWheel(12)));
-  files.push_back(model("rs4wl", kPolygonVersion, driveWheel(6)));
-  files.push_back(model("rs4wb", kTriangleVersion, {box(0, 0.15f, 1.55f, 1.8f, 0.2f, 0.9f, kDarkSteel)}));
-  files.push_back(model("rs1lthw", kPolygonVersion, {disc(0, 0, 0, 0.4f, 0.25f, 16, kRubber, "zrtyre.tga")}));
-  files.push_back(model("rs3lmh", kPolygonVersion, liftMotor()));
-  const char* const limNames[] = {"rs5liml", "rs5limm", "rs5limh"};
-  for (int grade = 0; grade < 3; ++grade) files.push_back(model(limNames[grade], kTriangleVersion, linearMotor(grade)));
-  // Car wheels on the rails: road wheels on top, upstop wheels below, guide
-  // wheels (turning about y) outside.
-  files.push_back(model("rs1roadwheel", kPolygonVersion, {wheel(0, 0, 0, 0.4f, 0.25f, 16, kSteel)}));
-  files.push_back(model("rs1guidewheel", kPolygonVersion, {disc(0, 0, 0, 0.36f, 0.2f, 12, kSteel)}));
-  files.push_back(model("rs1upstopwheel", kPolygonVersion, {wheel(0, 0, 0, 0.22f, 0.2f, 12, kYellow)}));
-  files.push_back(model("testtube", kPolygonVersion, {tube(0, 0, 0, 0.1f, 1.0f, 12, kSteel)}));
-  // The per-car wheel assemblies that dChangeColors loads; group 0 takes the car's colour.
-  ModelGroup carriage = box(0, 1.0f, 0, 4.6f, 0.2f, 1.4f, kSteel);
-  addBox(carriage, 2.3f, 0.3f, 0, 0.12f, 1.4f, 1.2f);
-  addBox(carriage, -2.3f, 0.3f, 0, 0.12f, 1.4f, 1.2f);
-  files.push_back(model("rs1wheelassembly1", kTriangleVersion, {carriage}));
-  files.push_back(model("rs1wam", kTriangleVersion, {box(0, 1.0f, 0, 4.6f, 0.2f, 1.4f, kSteel)}));
+  return {body};
+}
+
+// One model file: its name in "Styles/Models", the file version and its shape.
+struct ModelShape {
+  std::string name;
+  std::uint32_t version;
+  std::function<std::vector<ModelGroup>()> shape;
+};
+
+// Every model any style's dUpdate or dChangeColors loads. A new style adds
+// its names here, most often as an existing shape turned or renamed.
+std::vector<ModelShape> modelShapes() {
+  constexpr std::uint32_t tri = kTriangleVersion;
+  constexpr std::uint32_t poly = kPolygonVersion;
+  std::vector<ModelShape> shapes = {
+      // Supports: plates and connectors.
+      {"rs5cp", tri, [] { return std::vector<ModelGroup>{plate(0.8f)}; }},
+      {"rs6cp", tri, [] { return upsideDown({plate(0.8f)}); }},
+      {"rs3plate", tri, [] { return std::vector<ModelGroup>{plate(1.0f)}; }},
+      {"rs1plate", tri, [] { return std::vector<ModelGroup>{plate(1.0f)}; }},
+      // Track structure: cross-ties by structure style, rs6's hanging below the rails.
+      {"rs5ct1", poly, [] { return crossTie(0, false); }},
+      {"rs5ct2", poly, [] { return crossTie(1, false); }},
+      {"rs5ct3", poly, [] { return crossTie(2, false); }},
+      {"rs5ct1a", tri, [] { return crossTie(0, true); }},
+      {"rs5ct2a", tri, [] { return crossTie(1, true); }},
+      {"rs5ct3a", tri, [] { return crossTie(2, true); }},
+      {"rs6ct2", poly, [] { return upsideDown(crossTie(1, false)); }},
+      {"rs6ct3", poly, [] { return upsideDown(crossTie(2, false)); }},
+      {"rs6ct1a", tri, [] { return upsideDown(crossTie(0, true)); }},
+      {"rs6ct2a", tri, [] { return upsideDown(crossTie(1, true)); }},
+      {"rs6ct3a", tri, [] { return upsideDown(crossTie(2, true)); }},
+      {"rs15ct1a", poly, [] { return crossTie(0, false); }},
+      {"rs15ct1b", tri, [] { return crossTie(0, true); }},
+      {"rs1c1", poly, [] { return crossTie(0, false); }},
+      {"rs1c2", poly, [] { return crossTie(2, false); }},
+      {"rs1ct2a", tri, [] { return crossTie(0, true); }},
+      // Station and lift.
+      {"rs1ctf", tri,
+       [] {
+         ModelGroup frame = box(-0.6f, 0, 0, 0.1f, 1.2f, 0.1f, kYellow);
+         addBox(frame, 0.6f, 0, 0, 0.1f, 1.2f, 0.1f);
+         addBox(frame, 0, 0.6f, 0, 1.3f, 0.1f, 0.1f);
+         return std::vector<ModelGroup>{frame};
+       }},
+      {"rs1lhc1", tri, [] { return std::vector<ModelGroup>{box(0, -0.3f, 0, 0.6f, 0.3f, 1.0f, kDarkSteel)}; }},
+      {"rs1lhc2", tri, [] { return std::vector<ModelGroup>{box(0, -0.3f, 0, 0.6f, 0.3f, 0.5f, kDarkSteel)}; }},
+      {"rs3lmh", poly, [] { return liftMotor(); }},
+      {"rs1lmh", poly, [] { return liftMotor(); }},
+      {"rs2lmh", poly, [] { return upsideDown(liftMotor()); }},
+      // Walkway brackets, high and low.
+      {"rs1sbh", tri, [] { return bracket(0); }},
+      {"rs1sbhl", tri, [] { return bracket(1); }},
+      {"rs1sbhr", tri, [] { return bracket(2); }},
+      {"rs1sbl", tri, [] { return bracket(0); }},
+      {"rs1sbll", tri, [] { return bracket(1); }},
+      {"rs1sblr", tri, [] { return bracket(2); }},
+      // Drive and lift tyres: pairs, single centre tyres, their bases.
+      {"rs4wh", poly, [] { return driveWheel(24); }},
+      {"rs4wm", poly, [] { return driveWheel(12); }},
+      {"rs4wl", poly, [] { return driveWheel(6); }},
+      {"rs4wb", tri, [] { return std::vector<ModelGroup>{wheelBase()}; }},
+      {"rs6wh", poly, [] { return upsideDown(driveWheel(24)); }},
+      {"rs6wm", poly, [] { return upsideDown(driveWheel(12)); }},
+      {"rs6wl", poly, [] { return upsideDown(driveWheel(6)); }},
+      {"rs6wb", tri, [] { return upsideDown({wheelBase()}); }},
+      {"rs1wh", poly, [] { return centreTyre(24); }},
+      {"rs1awm", poly, [] { return centreTyre(12); }},
+      {"rs1awl", poly, [] { return centreTyre(6); }},
+      {"rs1awhb", tri, [] { return std::vector<ModelGroup>{wheelBase()}; }},
+      {"rs1awhw", poly, [] { return std::vector<ModelGroup>{wheel(0, 0, 0, 0.4f, 0.3f, 16, kRubber, "zrtyre.tga")}; }},
+      {"rs15awm", poly, [] { return centreTyre(12); }},
+      {"rs15awl", poly, [] { return centreTyre(6); }},
+      {"rs15awhb", tri, [] { return std::vector<ModelGroup>{wheelBase()}; }},
+      {"rs1ltm", poly, [] { return driveWheel(12); }},
+      {"rs1ltl", poly, [] { return driveWheel(6); }},
+      {"rs1lthb", tri, [] { return std::vector<ModelGroup>{wheelBase()}; }},
+      {"rs1lthw", poly, [] { return std::vector<ModelGroup>{disc(0, 0, 0, 0.4f, 0.25f, 16, kRubber, "zrtyre.tga")}; }},
+      // Cars' wheels on the rails: road wheels on top, upstop wheels below,
+      // guide wheels (turning about y) outside.
+      {"rs1roadwheel", poly, [] { return std::vector<ModelGroup>{wheel(0, 0, 0, 0.4f, 0.25f, 16, kSteel)}; }},
+      {"rs1guidewheel", poly, [] { return std::vector<ModelGroup>{disc(0, 0, 0, 0.36f, 0.2f, 12, kSteel)}; }},
+      {"rs1upstopwheel", poly, [] { return std::vector<ModelGroup>{wheel(0, 0, 0, 0.22f, 0.2f, 12, kYellow)}; }},
+      {"testtube", poly, [] { return std::vector<ModelGroup>{tube(0, 0, 0, 0.1f, 1.0f, 12, kSteel)}; }},
+      {"rs1wheelassembly1", tri, [] { return carriage(true); }},
+      {"rs1wam", tri, [] { return carriage(false); }},
+      {"rs14wah", tri, [] { return carriage(true); }},
+      {"rs14wam", tri, [] { return carriage(false); }},
+  };
+  for (int type = 0; type <= 4; ++type) {
+    for (int m = 0; m <= 3; ++m) {
+      shapes.push_back({"rs1c" + std::to_string(type) + "s" + std::to_string(m), tri,
+                        [type, m] { return connector(type, m); }});
+    }
+  }
+  // Brakes and linear motors in three grades, per style ("l", "m", "h").
+  const char grades[] = {'l', 'm', 'h'};
+  for (int grade = 0; grade < 3; ++grade) {
+    const std::string g(1, grades[grade]);
+    shapes.push_back({"rs5brk" + g, tri, [grade] { return brake(grade); }});
+    shapes.push_back({"rs15brk" + g, tri, [grade] { return brake(grade); }});
+    shapes.push_back({"rs1brk" + g, tri, [grade] { return brake(grade); }});
+    shapes.push_back({"rs6brk" + g, tri, [grade] { return upsideDown(brake(grade)); }});
+    shapes.push_back({"rs5lim" + g, tri, [grade] { return linearMotor(grade); }});
+    shapes.push_back({"rs6lim" + g, tri, [grade] { return upsideDown(linearMotor(grade)); }});
+  }
+  const char* const rs1Lims[] = {"rs1limlow", "rs1limmed", "rs1limhigh"};
+  for (int grade = 0; grade < 3; ++grade)
+    shapes.push_back({rs1Lims[grade], tri, [grade] { return linearMotor(grade); }});
+  return shapes;
+}
+
+std::vector<SampleFile> modelFiles() {
+  std::vector<SampleFile> files;
+  for (const ModelShape& shape : modelShapes()) files.push_back(model(shape.name, shape.version, shape.shape()));
   return files;
 }
 
 }  // namespace
 
-std::vector<SampleFile> rs5Files() {
+std::vector<SampleFile> sampleFiles() {
   std::vector<SampleFile> files = textureFiles();
   for (SampleFile& file : groupTextureFiles()) files.push_back(std::move(file));
   for (SampleFile& file : modelFiles()) files.push_back(std::move(file));
   return files;
 }
 
-bool writeRs5Data(const std::string& dataFolder, std::string& error) {
+bool writeSampleData(const std::string& dataFolder, std::string& error) {
   const std::filesystem::path root(dataFolder);
   std::error_code failure;
   for (const char* sub : {"Styles/Textures", "Styles/Models"}) {
@@ -288,7 +394,7 @@ bool writeRs5Data(const std::string& dataFolder, std::string& error) {
       return false;
     }
   }
-  for (const SampleFile& file : rs5Files()) {
+  for (const SampleFile& file : sampleFiles()) {
     const std::string path = (root / file.relativePath).string();
     if (!fixtures::writeFile(path, file.bytes)) {
       error = "cannot write " + path;
@@ -297,5 +403,9 @@ bool writeRs5Data(const std::string& dataFolder, std::string& error) {
   }
   return true;
 }
+
+std::vector<SampleFile> rs5Files() { return sampleFiles(); }
+
+bool writeRs5Data(const std::string& dataFolder, std::string& error) { return writeSampleData(dataFolder, error); }
 
 }  // namespace sampledata
