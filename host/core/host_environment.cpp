@@ -1,18 +1,36 @@
 #include "host/core/host_environment.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace host {
 namespace {
 
-constexpr std::uint8_t kGroundLevelByte = 128;  // height byte of ground at y = 0
-constexpr float kParkHalfSize = 128 * 20.0f;    // the terrain grid spans +-2560 units
+constexpr int kGroundLevelByte = 128;           // height byte of ground at y = 0
+constexpr float kCellSize = 20.0f;
+constexpr int kHalfGrid = engine::kHeightGridSize / 2;
+constexpr float kParkHalfSize = kHalfGrid * kCellSize;  // the terrain grid spans +-2560 units
+
+// The valley's depth at a grid corner: a smooth bowl, deepest at its centre.
+int valleyDepthAt(float x, float z) {
+  const float d = std::hypot(x - kValleyCentreX, z - kValleyCentreZ) / kValleyRadius;
+  if (d >= 1.0f) return 0;
+  const float falloff = 0.5f + 0.5f * std::cos(d * static_cast<float>(M_PI));
+  return static_cast<int>(std::lround(kValleyDepth * falloff));
+}
 
 }  // namespace
 
 HostEnvironment::HostEnvironment() : heightGrid_(std::make_unique<engine::HeightGrid>()) {
-  std::memset(heightGrid_->heights, kGroundLevelByte, sizeof heightGrid_->heights);
-  terrainInfo_.minGroundHeight = 0.0f;
+  for (int zi = 0; zi < engine::kHeightGridSize; ++zi) {
+    for (int xi = 0; xi < engine::kHeightGridSize; ++xi) {
+      const float x = static_cast<float>(xi - kHalfGrid) * kCellSize;
+      const float z = static_cast<float>(zi - kHalfGrid) * kCellSize;
+      heightGrid_->heights[zi][xi] = static_cast<std::uint8_t>(kGroundLevelByte - valleyDepthAt(x, z));
+    }
+  }
+  terrainInfo_.minGroundHeight = -static_cast<float>(kValleyDepth);
   glCapabilities_.autoMipmaps = 1;
 
   renderOptions_.supportDetail = 1;
@@ -53,6 +71,33 @@ bool HostEnvironment::setDataFolder(const std::string& folder) {
   std::memset(context_.dataFolder, 0, sizeof context_.dataFolder);
   std::memcpy(context_.dataFolder, terminated.data(), terminated.size());
   return true;
+}
+
+void HostEnvironment::setTunnelStyles(const TunnelTextureNames& names) {
+  tunnelTextures_[0].glName = names.ceiling;
+  tunnelTextures_[1].glName = names.wall;
+  tunnelTextures_[2].glName = names.floor;
+  tunnelStyles_[0] = {&tunnelTextures_[0], &tunnelTextures_[1], &tunnelTextures_[2], kBoxTunnelId, {}};
+  tunnelStyles_[1] = {nullptr, &tunnelTextures_[1], &tunnelTextures_[2], kRoundTunnelId, {}};
+  context_.tunnelStyleCount = 2;
+  context_.tunnelStyles = tunnelStyles_;
+}
+
+float HostEnvironment::groundHeight(float x, float z) const {
+  const float cx = std::floor(x / kCellSize);
+  const float cz = std::floor(z / kCellSize);
+  if (!(cx >= -kHalfGrid && cx < kHalfGrid - 1 && cz >= -kHalfGrid && cz < kHalfGrid - 1)) return 0.0f;
+  const int xi = static_cast<int>(cx) + kHalfGrid;
+  const int zi = static_cast<int>(cz) + kHalfGrid;
+  auto h = [&](int dx, int dz) {
+    return static_cast<float>(heightGrid_->heights[zi + dz][xi + dx]) - kGroundLevelByte;
+  };
+  const float u = x / kCellSize - cx;  // 0..1 across the cell
+  const float v = z / kCellSize - cz;
+  // The diagonal from (0, 0) to (1, 1) cuts the cell into two planes.
+  const float height = v >= u ? h(0, 0) + u * (h(1, 1) - h(0, 1)) + v * (h(0, 1) - h(0, 0))
+                              : h(0, 0) + u * (h(1, 0) - h(0, 0)) + v * (h(1, 1) - h(1, 0));
+  return std::max(height, terrainInfo_.minGroundHeight);
 }
 
 }  // namespace host

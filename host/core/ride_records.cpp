@@ -82,7 +82,7 @@ int RideRecords::distinctPointCount() const {
 }
 
 std::vector<SupportPlan> supportsAlong(const std::vector<SegmentPlan>& segments, int spacing, float minHeight,
-                                       int supportType, int connectorType) {
+                                       int supportType, int connectorType, const GroundHeight& ground) {
   std::vector<SupportPlan> supports;
   if (spacing <= 0) return supports;
   for (std::size_t s = 0; s < segments.size() && s + 1 < engine::kMaxSegments; ++s) {
@@ -90,7 +90,8 @@ std::vector<SupportPlan> supportsAlong(const std::vector<SegmentPlan>& segments,
     for (std::size_t p = spacing / 2; p < points.size(); p += spacing) {
       const engine::TrackPoint& point = points[p];
       // Only under track that runs the right way up.
-      if (point.position.y >= minHeight && point.up.y > 0.5f) {
+      const float groundY = ground ? ground(point.position.x, point.position.z) : 0.0f;
+      if (point.position.y - groundY >= minHeight && point.up.y > 0.5f) {
         supports.push_back({static_cast<int>(s + 1), static_cast<int>(p), supportType, connectorType});
       }
     }

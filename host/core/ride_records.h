@@ -4,6 +4,7 @@
 // generated segments. The object owns everything the records point to and
 // keeps it in place, as the core does while a plug-in holds the pointers.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,8 @@ class RideRecords {
   const engine::TrackRecord& track() const { return *track_; }
   const std::vector<engine::SupportRecord>& supports() const { return supports_; }
   const std::vector<engine::TrackPoint>& attachmentFrames() const { return attachmentFrames_; }
+  // The matrix RideRecord.stationMatrix points at (identity until set).
+  engine::Matrix4& stationMatrix() { return stationMatrix_; }
   // Points over all segments, counting each shared end point once.
   int distinctPointCount() const;
 
@@ -47,10 +50,14 @@ class RideRecords {
   engine::Matrix4 stationMatrix_{};
 };
 
+// The ground height at world (x, z).
+using GroundHeight = std::function<float(float x, float z)>;
+
 // One support every `spacing` points on each segment of `segments` (numbered
-// from 1) whose point lies at least `minHeight` above the ground at y = 0.
+// from 1) whose point lies at least `minHeight` above the ground (at y = 0
+// when no ground is given).
 std::vector<SupportPlan> supportsAlong(const std::vector<SegmentPlan>& segments, int spacing, float minHeight,
-                                       int supportType, int connectorType);
+                                       int supportType, int connectorType, const GroundHeight& ground = nullptr);
 
 // The sample ride: sampleLayout() with supports under it.
 std::unique_ptr<RideRecords> makeSampleRide();

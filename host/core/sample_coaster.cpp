@@ -2,16 +2,22 @@
 
 #include <cmath>
 
+#include "host/core/host_environment.h"
+
 namespace host {
 namespace {
 
-// A short station and tight half turns keep the pieces with trackside models
-// (drive tyres, brakes, linear motors, lift tyres) close enough together for
-// one camera to show them all.
+// A short brake run and tight half turns keep the pieces with trackside
+// models (drive tyres, brakes, linear motors, lift tyres) close enough
+// together for one camera to show them all.
 constexpr float kTurnRadius = 15.0f;
-constexpr float kStationLength = 10.0f;
+constexpr float kStationLength = 30.0f;     // 301 points: room for the five pieces of a rolling station
+constexpr float kTyreRunLength = 30.0f;     // long enough for spiral stairs in its middle
+constexpr float kTunnelLength = 12.0f;      // 121 points: one box step, one octagon step
+constexpr float kStairsRunLength = 30.0f;   // 301 points: stairs at point 151
 constexpr float kBrakeRunLength = 20.0f;    // into the station
 constexpr float kFittingRunLength = 20.0f;  // linear motors, then lift tyres, on the way back
+constexpr int kLiftParts = 2;               // the chain lift as two long segments
 constexpr int kSupportSpacing = 60;         // points: about one support per segment
 constexpr float kSupportMinHeight = 4.0f;
 
@@ -36,45 +42,59 @@ SegmentStyle structureStyle(std::uint8_t style) { return withType(0, 0, 3, style
 SegmentStyle walkwayStructureStyle(std::uint8_t style, std::uint8_t walkwaySides) {
   return withType(4, 3, walkwaySides, style);
 }
-
-int nextSegment(const TrackBuilder& builder) { return static_cast<int>(builder.segments().size()) + 1; }
-
-// Joins segments first..last (numbered from 1) into one segment.
-void joinSegments(std::vector<SegmentPlan>& segments, int first, int last) {
-  SegmentPlan& joined = segments[first - 1];
-  for (int i = first; i < last; ++i) {
-    const std::vector<engine::TrackPoint>& points = segments[i].points;
-    joined.points.insert(joined.points.end(), points.begin() + 1, points.end());
-  }
-  segments.erase(segments.begin() + first, segments.begin() + last);
+SegmentStyle withStairs(SegmentStyle style, std::uint8_t side) {
+  style.stairsSide = side;
+  return style;
+}
+SegmentStyle inTunnel(std::int32_t tunnelId) {
+  SegmentStyle style;
+  style.tunnelId = tunnelId;
+  return style;
 }
 
-// A walkway is laid in panels of about 160 points; the builder's segments hold
-// at most 61. A run of segments of one style with walkways (chain lifts
-// aside, whose segments carry the train) becomes one segment, so its walkway,
-// handrails and stairs show. Returns, for every old segment number, its new one.
-std::vector<int> joinWalkwayRuns(std::vector<SegmentPlan>& segments) {
-  auto sameStyle = [](const SegmentStyle& a, const SegmentStyle& b) {
-    return a.type == b.type && a.kind == b.kind && a.walkwaySides == b.walkwaySides &&
-           a.structureStyle == b.structureStyle;
-  };
-  auto joinable = [](const SegmentStyle& style) {
-    return style.type > 2 && style.walkwaySides < 3 && !(style.type == 6 && style.kind != 1);
-  };
-  std::vector<int> renumbered(segments.size() + 1, 0);
+bool sameStyle(const SegmentStyle& a, const SegmentStyle& b) {
+  return a.type == b.type && a.kind == b.kind && a.liftSpeed == b.liftSpeed && a.walkwaySides == b.walkwaySides &&
+         a.structureStyle == b.structureStyle && a.stairsSide == b.stairsSide && a.tunnelId == b.tunnelId;
+}
+
+bool isChainLift(const SegmentStyle& style) { return style.type == 6 && style.kind == 0; }
+
+// The builder cuts elements into segments of at most 61 points, but a station
+// is one segment however long, walkways are laid in panels of about 160
+// points, tunnels in steps of 80 to 160, stairs stand on segments of more than
+// 240 points and lift motors need more than 80. Every run of segments of one
+// style that `joinable` accepts becomes one segment.
+template <typename Joinable>
+void joinRuns(std::vector<SegmentPlan>& segments, Joinable joinable) {
   std::vector<SegmentPlan> joined;
-  for (std::size_t i = 0; i < segments.size(); ++i) {
-    const bool runsOn = i > 0 && joinable(segments[i].style) && sameStyle(segments[i].style, segments[i - 1].style);
-    if (runsOn && !joined.empty()) {
-      const std::vector<engine::TrackPoint>& points = segments[i].points;
-      joined.back().points.insert(joined.back().points.end(), points.begin() + 1, points.end());
+  for (SegmentPlan& segment : segments) {
+    if (!joined.empty() && joinable(segment.style) && sameStyle(segment.style, joined.back().style)) {
+      joined.back().points.insert(joined.back().points.end(), segment.points.begin() + 1, segment.points.end());
     } else {
-      joined.push_back(segments[i]);
+      joined.push_back(std::move(segment));
     }
-    renumbered[i + 1] = static_cast<int>(joined.size());
   }
   segments = std::move(joined);
-  return renumbered;
+}
+
+// Cuts every chain lift (joined into one segment) into `parts` segments of
+// about equal length that share their end points, as the builder cuts.
+void splitChainLifts(std::vector<SegmentPlan>& segments, int parts) {
+  std::vector<SegmentPlan> out;
+  for (SegmentPlan& segment : segments) {
+    if (!isChainLift(segment.style)) {
+      out.push_back(std::move(segment));
+      continue;
+    }
+    const int steps = static_cast<int>(segment.points.size()) - 1;
+    for (int i = 0; i < parts; ++i) {
+      const int from = steps * i / parts;
+      const int to = steps * (i + 1) / parts;
+      out.push_back(SegmentPlan{segment.style, std::vector<engine::TrackPoint>(segment.points.begin() + from,
+                                                                               segment.points.begin() + to + 1)});
+    }
+  }
+  segments = std::move(out);
 }
 
 }  // namespace
@@ -83,41 +103,47 @@ SampleCoasterLayout sampleCoasterLayout() {
   SampleCoasterLayout layout;
   TrackBuilder builder({0.0f, 2.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, kSampleCoasterSpacing);
 
-  builder.straight(kStationLength, stationStyle());
-  layout.tyreSegment = nextSegment(builder);
-  builder.straight(20.0f, driveTyreStyle());
-  layout.firstLiftSegment = nextSegment(builder);
-  builder.slope(30.0f, 35.0f, 16.0f, chainLiftStyle(6));
-  layout.lastLiftSegment = nextSegment(builder) - 1;
-  builder.straight(8.0f)
+  builder.straight(kStationLength, stationStyle())
+      .straight(kTyreRunLength, withStairs(driveTyreStyle(), 1))  // stairs on -x, down the valley's rim
+      .slope(30.0f, 35.0f, 16.0f, chainLiftStyle(6))
+      .straight(8.0f)
       .slope(-30.0f, 50.0f, 16.0f)
-      .straight(10.0f)
+      // Into a box tunnel of the core's, on through the plug-in's own tunnel, out
+      // into the loop and through a round tunnel of the core's.
+      .straight(kTunnelLength, inTunnel(kBoxTunnelId))
+      .straight(kTunnelLength, inTunnel(kBuiltInTunnelId))
       .verticalLoop(12.0f)
-      .straight(10.0f)
+      .straight(kTunnelLength, inTunnel(kRoundTunnelId))
       .bankedTurn(180.0f, kTurnRadius, 45.0f, walkwayStructureStyle(1, 2));
 
-  // Heading back along -z: run on far enough that the second half turn and
-  // the brake run end where the station begins.
+  // Heading back along -z over the valley: run on far enough that the second
+  // half turn and the brake run end where the station begins.
   const float runBack = builder.head().position.z + kBrakeRunLength;
-  builder.straight(runBack - 2 * kFittingRunLength, walkwayStructureStyle(2, 0))
+  builder.straight(runBack - 2 * kFittingRunLength - kStairsRunLength, walkwayStructureStyle(2, 0))
+      .straight(kStairsRunLength, withStairs(walkwayStructureStyle(2, 0), 2))  // stairs on +x, to the valley floor
       .straight(kFittingRunLength, linearMotorStyle())
       .straight(kFittingRunLength, liftTyreStyle())
       .bankedTurn(180.0f, kTurnRadius, 30.0f)
       .straight(kBrakeRunLength, brakeStyle());
 
-  // The station is one segment of the core's track, however long.
   layout.segments = builder.segments();
-  joinSegments(layout.segments, 1, layout.tyreSegment - 1);
-  const int joined = layout.tyreSegment - 2;
-  layout.stationSegment = 1;
-  layout.tyreSegment -= joined;
-  layout.firstLiftSegment -= joined;
-  layout.lastLiftSegment -= joined;
+  joinRuns(layout.segments, [](const SegmentStyle& style) {
+    const bool walkways = style.type > 2 && style.walkwaySides < 3 && !(style.type == 6 && style.kind != 1);
+    return style.type == 1 || walkways || style.tunnelId != 0 || isChainLift(style);
+  });
+  splitChainLifts(layout.segments, kLiftParts);
 
-  const std::vector<int> renumbered = joinWalkwayRuns(layout.segments);
-  layout.tyreSegment = renumbered[layout.tyreSegment];
-  layout.firstLiftSegment = renumbered[layout.firstLiftSegment];
-  layout.lastLiftSegment = renumbered[layout.lastLiftSegment];
+  for (int s = 1; s <= static_cast<int>(layout.segments.size()); ++s) {
+    const SegmentStyle& style = layout.segments[s - 1].style;
+    if (style.type == 1 && layout.stationSegment == 0) layout.stationSegment = s;
+    if (style.type == 3 && layout.tyreSegment == 0) layout.tyreSegment = s;
+    if (isChainLift(style)) {
+      if (layout.firstLiftSegment == 0) layout.firstLiftSegment = s;
+      layout.lastLiftSegment = s;
+    }
+    if (style.stairsSide != 0) layout.stairsSegments.push_back(s);
+    if (style.tunnelId != 0) layout.tunnelSegments.push_back(s);
+  }
   return layout;
 }
 
@@ -134,35 +160,147 @@ void varySupportTypes(std::vector<SupportPlan>& supports) {
   }
 }
 
+// The station matrix: the station's frame has its origin at the station's
+// first point and is turned half round about the vertical, so that its x and
+// z run against the world's.
+engine::Matrix4 stationMatrixAt(const engine::Vector3& origin) {
+  engine::Matrix4 m;
+  engine::identityMatrix(m);
+  m[0] = -1.0f;
+  m[10] = -1.0f;
+  m[12] = origin.x;
+  m[13] = origin.y;
+  m[14] = origin.z;
+  return m;
+}
+
+// A world point or frame in the station matrix's frame (the inverse of stationMatrixAt).
+engine::Vector3 towardStation(const engine::Vector3& v) { return {-v.x, v.y, -v.z}; }
+engine::TrackPoint inStationFrame(engine::TrackPoint point, const engine::Vector3& origin, float lift = 0.0f) {
+  point.right = towardStation(point.right);
+  point.up = towardStation(point.up);
+  point.forward = towardStation(point.forward);
+  point.position = towardStation(point.position - origin);
+  point.position.y += lift;
+  return point;
+}
+
+// A frame turned half over about the line kRollAxisHeight above the station's
+// track (the world's z direction through the station's first point).
+engine::TrackPoint rolledOver(engine::TrackPoint point, const engine::Vector3& origin) {
+  point.right = point.right * -1.0f;
+  point.up = point.up * -1.0f;
+  point.position.x = 2.0f * origin.x - point.position.x;
+  point.position.y = 2.0f * (origin.y + kRollAxisHeight) - point.position.y;
+  return point;
+}
+
 }  // namespace
 
 SampleCoaster makeSampleCoaster() {
   SampleCoaster coaster;
   coaster.layout = sampleCoasterLayout();
   const std::vector<SegmentPlan>& segments = coaster.layout.segments;
-  std::vector<SupportPlan> supports = supportsAlong(segments, kSupportSpacing, kSupportMinHeight, 0, 0);
+  const HostEnvironment park;
+  std::vector<SupportPlan> supports =
+      supportsAlong(segments, kSupportSpacing, kSupportMinHeight, 0, 0,
+                    [&park](float x, float z) { return park.groundHeight(x, z); });
   varySupportTypes(supports);
   coaster.ride = std::make_unique<RideRecords>(segments, supports);
 
   engine::TrackRecord& track = coaster.ride->track();
   track.closedCircuit = 1;
-  // A plain station: its track is sub-track 1, the station segment's own points.
   track.stationIndex = coaster.layout.stationSegment - 1;
-  track.station.stationKind = 0;
-  track.subTracks[1] = track.segments[coaster.layout.stationSegment];
+  coaster.setStationKind(kPlainStation);
 
   engine::RideRecord& ride = *coaster.ride->ride();
   for (int s = coaster.layout.firstLiftSegment; s <= coaster.layout.lastLiftSegment; ++s)
     ride.segmentSpeeds[s] = kSampleTrainSpeed;
   ride.segmentSpeeds[coaster.layout.tyreSegment] = 3.0f;
-
-  // Spiral stairs down from the walkways: -x beside the drive tyres, +x on the
-  // return straight.
-  track.segments[coaster.layout.tyreSegment].stairsSide = 1;
-  for (int s = 1; s < track.segmentCount; ++s) {
-    if (track.segments[s].structureStyle == 2) track.segments[s].stairsSide = 2;
-  }
+  ride.segmentSpeeds[coaster.layout.stationSegment] = 2.0f;
   return coaster;
+}
+
+void SampleCoaster::setStationKind(int kind) {
+  engine::TrackRecord& track = ride->track();
+  engine::RideRecord& records = *ride->ride();
+  const engine::SegmentRecord& station = track.segments[layout.stationSegment];
+  const std::vector<engine::TrackPoint> points(station.points, station.points + station.pointCount);
+  const engine::Vector3 origin = points.front().position;
+
+  // Sub-track k: the station segment's record with its own points.
+  stationPieces.clear();
+  stationPieces.reserve(16);
+  for (engine::SegmentRecord& record : track.subTracks) record = engine::SegmentRecord{};
+  auto give = [&](int k, std::vector<engine::TrackPoint> piece) {
+    stationPieces.push_back(std::move(piece));
+    const std::vector<engine::TrackPoint>& kept = stationPieces.back();
+    engine::SegmentRecord record = station;
+    record.pointCount = static_cast<std::int32_t>(kept.size());
+    record.points = const_cast<engine::TrackPoint*>(kept.data());
+    record.anchorPoint = kept.front();
+    track.subTracks[k] = record;
+  };
+  auto slice = [&](int from, int count) {
+    return std::vector<engine::TrackPoint>(points.begin() + from, points.begin() + from + count);
+  };
+
+  track.station.stationKind = kind;
+  track.station.stationOrigin = origin;
+  track.station.rollPivotFlag = 1;  // the roll axis above the track
+  ride->stationMatrix() = stationMatrixAt(origin);
+  records.slideOffsets[0] = records.slideOffsets[1] = 0.0f;
+  records.rollAngles[0] = records.rollAngles[1] = 0.0f;
+
+  const int count = static_cast<int>(points.size());
+  switch (kind) {
+    case kSlidingStation: {
+      std::vector<engine::TrackPoint> first, second;
+      for (const engine::TrackPoint& point : points) {
+        first.push_back(inStationFrame(point, origin));
+        second.push_back(first.back());
+        second.back().position.x += kSlidingTrackSpacing;  // the station frame's +x is the world's -x
+      }
+      give(1, first);
+      give(6, second);
+      break;
+    }
+    case kRollingStation: {
+      // Entry rolling section, three pieces and the exit rolling section, one after the other.
+      const int section = count / 6;
+      const int middle = count - 4 * section;
+      const int starts[] = {0, section, 2 * section, 2 * section + middle, 3 * section + middle};
+      const int lengths[] = {section, section, middle, section, section};
+      std::vector<engine::TrackPoint> entry, exit;
+      for (const engine::TrackPoint& point : slice(starts[0], lengths[0]))
+        entry.push_back(inStationFrame(point, origin, -kRollAxisHeight));
+      for (const engine::TrackPoint& point : slice(starts[4], lengths[4]))
+        exit.push_back(inStationFrame(point, origin, -kRollAxisHeight));
+      give(13, entry);
+      give(14, exit);
+      const int pieces[] = {3, 1, 2};
+      const int secondPath[] = {8, 6, 7};
+      for (int i = 0; i < 3; ++i) {
+        std::vector<engine::TrackPoint> piece = slice(starts[i + 1], lengths[i + 1]);
+        std::vector<engine::TrackPoint> rolled;
+        for (const engine::TrackPoint& point : piece) rolled.push_back(rolledOver(point, origin));
+        give(pieces[i], piece);
+        give(secondPath[i], rolled);
+      }
+      // The exit section lines up with the first path, the entry section is
+      // half way over to the second.
+      records.rollAngles[0] = 0.0f;
+      records.rollAngles[1] = 90.0f;
+      break;
+    }
+    case kTwoPartStation:
+      give(11, slice(0, count * 2 / 5));
+      give(1, points);
+      break;
+    default:
+      give(1, points);
+      break;
+  }
 }
 
 std::vector<engine::CarRecord> SampleCoaster::trainCars(float cameraDistance) const {
