@@ -88,7 +88,7 @@ void drawStairShadow(const DeckShadow& block, const TrackPoint& from, const Trac
   const float k = v.y < 0.0f ? -1.0f : 0.0f;
   const Vector3 stairStep = v * (1.0f / static_cast<float>(block.stairs));
   Vector3 origin = from.position;
-  const float xi = side * block.innerX, xo = side * block.outerX;
+  const float xi = side * (block.innerX + block.stairInnerShift), xo = side * block.outerX;
   auto at = [&](float x, float y, float z) {
     Vector3 point{x, y, z};
     toWorldPoint(frame, point, origin, 0.0f);

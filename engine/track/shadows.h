@@ -52,6 +52,7 @@ struct DeckShadow {
   float steepSlope;
   int stairs;
   ShadowStations stations;
+  float stairInnerShift = 0.0f;  // stair shadows start at +-(innerX + this)
 };
 
 // The pass (the rebuildShadows place).
