@@ -1,0 +1,16 @@
+# rs3: its table (dInit's record, dUpdate's and dChangeColors' files as
+# opened through the linker's wrap of fopen) and its family pieces drawn on a
+# test ride.
+add_executable(rs3_table_tests rs3_table_test.cpp ${PROJECT_SOURCE_DIR}/styles/rs3/table.cpp)
+target_link_libraries(rs3_table_tests PRIVATE zr_engine zr_style_rs3 zr_glrec GTest::gtest_main)
+target_link_options(rs3_table_tests PRIVATE "LINKER:--wrap=fopen")
+gtest_discover_tests(rs3_table_tests)
+
+add_executable(rs3_piece_tests
+  ${PROJECT_SOURCE_DIR}/tests/rails/rails_scene.cpp
+  ${PROJECT_SOURCE_DIR}/tests/structure/marked_models.cpp
+  rs3_pieces_test.cpp)
+target_include_directories(rs3_piece_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/rails
+                           ${PROJECT_SOURCE_DIR}/tests/structure)
+target_link_libraries(rs3_piece_tests PRIVATE zr_engine zr_style_rs3 zr_glrec zr_fixtures GTest::gtest_main)
+gtest_discover_tests(rs3_piece_tests)
