@@ -4,7 +4,6 @@
 // places.
 
 #include "engine/style/engine_style.h"
-#include "styles/rs1/places.h"
 #include "styles/rs1/rs1.h"
 #include "styles/rs15/station_body.h"
 #include "styles/rs3/rs3.h"
@@ -12,14 +11,15 @@
 
 namespace rs3 {
 
-// The low list's structure and the supports until rs4's tube spine and
-// column supports stand in them: rs1's.
-constexpr void bindLowStructureAndSupports(engine::StylePlaces& p, engine::StructurePieces& pieces) {
-  const engine::StylePlaces rs1Places = rs1::places();
-  pieces.low = rs1Places.structure[0].low;
+// rs4's column supports behind the engine's five-way dispatch: types 4 and 5
+// both to the type-4 column.
+constexpr void bindColumnSupports(engine::StylePlaces& p) {
+  using engine::bind;
+  constexpr const rs4::ColumnSupport* kColumns[engine::kSupportTypeCount] = {
+      &kColumnType0, &kColumnType1, &kColumnType2, &kColumnType3, &kColumnType4, &kColumnType4};
   for (int type = 0; type < engine::kSupportTypeCount; ++type) {
-    p.drawSupportType[type] = rs1Places.drawSupportType[type];
-    p.placeSupportType[type] = rs1Places.placeSupportType[type];
+    p.drawSupportType[type] = bind<rs4::drawColumnSupport>(*kColumns[type]);
+    p.placeSupportType[type] = bind<rs4::placeColumnSupport>(*kColumns[type]);
   }
 }
 
@@ -38,10 +38,10 @@ constexpr engine::StylePlaces places() {
   p.drawRailsHigh = bind<drawSideTubeRails>(kSideTubeRailsHigh);
   p.drawRailsMedium = bind<drawSideTubeRails>(kSideTubeRailsMedium);
   p.drawRailsLow = bind<drawSideTubeRails>(kSideTubeRailsLow);
-  StructurePieces structure{bind<drawHangerStructureHigh>(kHangerStructureHigh),
-                            bind<drawTieSpineStructureMedium>(kTieSpineMedium), {}};
-  bindLowStructureAndSupports(p, structure);
-  rs1::bindFixedStructure(p, structure);
+  rs1::bindFixedStructure(p, {bind<drawHangerStructureHigh>(kHangerStructureHigh),
+                              bind<drawTieSpineStructureMedium>(kTieSpineMedium),
+                              bind<rs4::drawTubeSpineStructure>(kTubeSpineLow)});
+  bindColumnSupports(p);
 
   // Walkway set: rs3's decks, rs6's railing and handrails at the wide edge.
   bindWalkwaySet(p, kRs3Walkway);

@@ -15,6 +15,8 @@
 #include "styles/rs3/side_tube_rails.h"
 #include "styles/rs3/trackside_set.h"
 #include "styles/rs3/walkway_set.h"
+#include "styles/rs4/column_supports.h"
+#include "styles/rs4/tube_spine.h"
 
 namespace rs3 {
 
@@ -75,5 +77,24 @@ inline constexpr engine::RingShadow kSpineShadow = [] {
   block.radius = kHangerStructureHigh.spineRadius;
   return block;
 }();
+
+// The low list's spine: rs4's tube spine 3.5 below with radius 1, three
+// sides every 80 points (160 at support detail 0), ties every 160.
+inline constexpr rs4::TubeSpine kTubeSpineLow{
+    {0, -3.5f, 0}, 1.0f, 3, 80, 3, 160, true, 160, ModelRole::SpineTieLow, 2, 3};
+
+// rs4's column supports of types 0 to 4 with the head under the spine at
+// -3.5, stubs 2 h + 2 long and sideways stubs ending 2 out.
+constexpr rs4::ColumnSupport lowColumn(rs4::ColumnSupport block) {
+  block.headY = -3.5f;
+  block.stubExtra = 2.0f;
+  block.stubEnd = 2.0f;
+  return block;
+}
+inline constexpr rs4::ColumnSupport kColumnType0 = lowColumn(rs4::columns::kType0);
+inline constexpr rs4::ColumnSupport kColumnType1 = lowColumn(rs4::columns::kType1);
+inline constexpr rs4::ColumnSupport kColumnType2 = lowColumn(rs4::columns::kType2);
+inline constexpr rs4::ColumnSupport kColumnType3 = lowColumn(rs4::columns::kType3);
+inline constexpr rs4::ColumnSupport kColumnType4 = lowColumn(rs4::columns::kType4);
 
 }  // namespace rs3

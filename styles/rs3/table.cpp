@@ -11,8 +11,8 @@
 //                          (walkways on both sides or none)
 //   rails                  drawSideTubeRails (kSideTubeRailsHigh / Medium / Low)
 //   structure              drawHangerStructureHigh (kHangerStructureHigh),
-//                          drawTieSpineStructureMedium (kTieSpineMedium); the
-//                          low list rs1's until rs4's tube spine stands there
+//                          drawTieSpineStructureMedium (kTieSpineMedium);
+//                          rs4's drawTubeSpineStructure (kTubeSpineLow)
 //   walkways               the walkway set with kRs3Walkway; rs6's railing and
 //                          handrails at the wide edge; the engine's brackets
 //   trackside              the trackside set with kRs3TracksideSet; rs6's
@@ -20,7 +20,8 @@
 //                          engine's lift tyres at x +-0.95
 //   tunnels, shadows       the engine's with radius 19 and the 30-wide box,
 //                          the spine's shadow 3.5 below, rails at x +-2
-//   supports               rs1's until rs4's column supports stand there
+//   supports               the engine's five-way dispatch to rs4's columns
+//                          (kColumnType0 .. 4; type 5 draws type 4)
 //   dRebuild               rs6's rebuild (no model-phase resets)
 //   dRenderTrack,          rs15's bodies (single drive tyres)
 //   dRenderStation

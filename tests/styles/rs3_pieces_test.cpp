@@ -280,6 +280,49 @@ TEST_F(Rs3Pieces, ShortAndEmptyRuns) {
   }
 }
 
+TEST_F(Rs3Pieces, LowSpineTiesEvery160Points) {
+  // 480 points: ties at 160, 320 and 479; the tube 3.5 below.
+  segment(1, 480);
+  begin(1);
+  rs3::places().structure[0].low(scene.track, scene.points(1), 480);
+  const std::vector<PlacedModel> ties = placed(kTieLow);
+  ASSERT_EQ(ties.size(), 3u);
+  expectNear(ties[2].origin, {0, 0, 479}, "last tie");
+  const std::vector<Primitive> tube = structuretest::ofMode(drawn(), GL_TRIANGLE_STRIP);
+  ASSERT_FALSE(tube.empty());
+  EXPECT_NEAR(at(tube[0].vertices[0]).y, -2.5, 1e-3);  // ring point 0: 1 above the centre
+}
+
+TEST_F(Rs3Pieces, ColumnSupportsHangFromTheSpine) {
+  segment(1, 100);
+  engine::TrackPoint frame{};
+  engine::SupportRecord support{};
+  support.segment = 1;
+  support.point = 10;
+  support.connectorType = 1;
+  support.frame = &frame;
+  // Type 0 on level track: stub end 3.5 + 2 below, then 1.2 down.
+  support.supportType = 0;
+  rs3::places().placeSupport(scene.track, support);
+  expectNear(frame.position, {0, -6.7f, 10}, "type 0");
+  // Type 5 is placed as type 4; type 6 places nothing.
+  engine::TrackPoint asFour{};
+  support.supportType = 4;
+  support.frame = &asFour;
+  rs3::places().placeSupport(scene.track, support);
+  engine::TrackPoint asFive{};
+  support.supportType = 5;
+  support.frame = &asFive;
+  rs3::places().placeSupport(scene.track, support);
+  expectNear(asFive.position, asFour.position, "type 5");
+  engine::TrackPoint untouched{};
+  untouched.position = {7, 7, 7};
+  support.supportType = 6;
+  support.frame = &untouched;
+  rs3::places().placeSupport(scene.track, support);
+  expectNear(untouched.position, {7, 7, 7}, "type 6");
+}
+
 // ---- walkway set ----------------------------------------------------------------
 
 TEST_F(Rs3Pieces, WalkwayOnOneSideMeansBoth) {

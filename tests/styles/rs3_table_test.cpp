@@ -157,8 +157,19 @@ TEST(Rs3Table, FiveWayDispatchAndRs3sPieces) {
   for (const StructurePieces& slot : p.structure) {
     EXPECT_EQ(slot.high, bind<rs3::drawHangerStructureHigh>(rs3::kHangerStructureHigh));
     EXPECT_EQ(slot.medium, bind<rs3::drawTieSpineStructureMedium>(rs3::kTieSpineMedium));
-    EXPECT_EQ(slot.low, p.structure[0].low);
+    EXPECT_EQ(slot.low, bind<rs4::drawTubeSpineStructure>(rs3::kTubeSpineLow));
   }
+  // rs4's columns of types 0 to 4; type 5 is drawn and placed as type 4.
+  const rs4::ColumnSupport* columns[6] = {&rs3::kColumnType0, &rs3::kColumnType1, &rs3::kColumnType2,
+                                          &rs3::kColumnType3, &rs3::kColumnType4, &rs3::kColumnType4};
+  for (int type = 0; type < 6; ++type) {
+    EXPECT_EQ(p.drawSupportType[type], bind<rs4::drawColumnSupport>(*columns[type])) << type;
+    EXPECT_EQ(p.placeSupportType[type], bind<rs4::placeColumnSupport>(*columns[type])) << type;
+  }
+  EXPECT_EQ(rs3::kColumnType0.headY, -3.5f);
+  EXPECT_EQ(rs3::kColumnType1.stubEnd, 2.0f);
+  EXPECT_EQ(rs3::kColumnType3.stubExtra, 2.0f);
+  EXPECT_EQ(rs3::kTubeSpineLow.tieSampling, 160);
   EXPECT_EQ(p.drawFlatWalkway, bind<rs3::drawFlatWalkway>(rs3::kRs3Walkway));
   EXPECT_EQ(p.drawSteppedWalkway, bind<rs3::drawSteppedWalkway>(rs3::kRs3Walkway));
   EXPECT_EQ(p.drawWalkwayDeckShadows, bind<rs3::drawWalkwayDeckShadows>(rs3::kRs3Walkway));
