@@ -245,4 +245,57 @@ TEST_F(Rs4Structure, BoxBeamSamplingPerList) {
   }
 }
 
+// The station's lists take the piece of the station segment's structure
+// style for every sub-track.
+TEST_F(Rs4Structure, StationListsFollowTheStationSegmentsStyle) {
+  segment(1, 100);
+  segment(2, 100, 0, 99.0f);
+  segment(3, 100, 0, 198.0f);
+  scene.trackRecord->stationIndex = 1;  // segment 2
+  scene.trackRecord->station.stationKind = 0;
+  std::vector<engine::TrackPoint> subTrack = railtest::straightPoints(200);
+  for (int k = 1; k <= 15; ++k) {
+    scene.trackRecord->subTracks[k].points = subTrack.data();
+    scene.trackRecord->subTracks[k].pointCount = 200;
+  }
+  for (int style : {0, 1, 2}) {
+    scene.segment(2).structureStyle = static_cast<std::uint8_t>(style);
+    places().buildSegmentListHigh(scene.track, 2);
+    std::size_t boxSteps = 0;
+    const glrec::Recorder& gl = glrec::Recorder::instance();
+    for (const Primitive& p : glrec::primitives(gl.expandList(static_cast<GLuint>(scene.track.highLists[2]))))
+      if (p.mode == GL_TRIANGLES && p.vertices.size() == 24) ++boxSteps;
+    EXPECT_EQ(boxSteps > 0, style == 1) << style;
+    EXPECT_EQ(scene.track.structureStyle, style);
+  }
+}
+
+// Supports stand in the high list always, in the medium list with support
+// detail on, never in the low list.
+TEST_F(Rs4Structure, SupportsInTheSegmentLists) {
+  segment(1, 200);
+  engine::TrackPoint frame{};
+  engine::SupportRecord supports[2] = {};
+  supports[0] = {1, 10, 0, 1, &frame, {}};
+  supports[1] = {1, 50, -1, 1, &frame, {}};
+  scene.ride.supports = supports;
+  scene.ride.supportCount = 2;
+  const glrec::Recorder& gl = glrec::Recorder::instance();
+  auto connectors = [&](engine::ListName list) {
+    int n = 0;
+    for (const auto& m : models_.models(glrec::primitives(gl.expandList(static_cast<GLuint>(list)))))
+      n += m.marker == connectorMarker(0, 1);
+    return n;
+  };
+  for (int detail : {0, 1}) {
+    scene.options.supportDetail = detail;
+    places().buildSegmentListHigh(scene.track, 1);
+    places().buildSegmentListMedium(scene.track, 1);
+    places().buildSegmentListLow(scene.track, 1);
+    EXPECT_EQ(connectors(scene.track.highLists[1]), 1) << detail;
+    EXPECT_EQ(connectors(scene.track.mediumLists[1]), detail) << detail;
+    EXPECT_EQ(connectors(scene.track.lowLists[1]), 0) << detail;
+  }
+}
+
 }  // namespace
