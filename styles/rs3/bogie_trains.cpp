@@ -78,7 +78,8 @@ void renderWheels(const BogieSlots& slots, TrackObject& track, const engine::Car
   if (models[c + slots.backHigh] == nullptr) return;
   drawBogie(models[c + (level == engine::kHighDetail ? slots.backHigh : slots.backLow)], placement);
 
-  if (c >= record->carsPerTrain - 1) return;
+  // The last car of its train has no front bogie (c + 1 cannot overflow).
+  if (c + 1 >= record->carsPerTrain) return;
   engine::TrackPoint dropped = frame;
   dropped.secondAngle = secondAngle;
   engine::Vector3 down{0.0f, -hangerDrop(dropped), 0.0f};

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -604,6 +605,11 @@ TEST_F(Rs3Bogies, FrontBogieDropsWithTheSecondAngle) {
   // The last car of its train has only its back bogie.
   drawCar(1);
   EXPECT_EQ(bogies().size(), 1u);
+  // A car count the core got wrong: every car counts as a last car.
+  scene.trackRecord->carsPerTrain = INT_MIN;
+  drawCar(0);
+  EXPECT_EQ(bogies().size(), 1u);
+  scene.trackRecord->carsPerTrain = 2;
   // Level 2: nothing, and the path flag is not taken.
   scene.track.pathFlag = 5;
   drawCar(0, 1e6f);
