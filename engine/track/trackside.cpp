@@ -131,9 +131,9 @@ void drawWithTyreItems(const TracksideRecipe& recipe, TrackObject& track, const 
     return;
   }
   track.tyreMatrices[segment] = matrices;
-  track.tyrePairCounts[segment] = wheelBases;
+  track.tyrePairCounts[segment] = tyres.countsMatrices ? matrixCount : wheelBases;
   track.tyreModes[segment] = tyres.mode;
-  track.tyreItemSizes[segment] = tyres.tyresPerItem;
+  track.tyreItemSizes[segment] = tyres.countsMatrices ? 1 : tyres.tyresPerItem;
   // The second pass advances the phase as the first did.
   int placed = 0;
   walkSamples(track, points, count, recipe, [&](const TracksideSample& sample) {

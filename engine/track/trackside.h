@@ -46,6 +46,7 @@ struct TyreItems {
   TyreMode mode;
   int tyresPerItem;      // 2: a pair (the -x tyre, then the +x one); 1: a single tyre
   Vector3 offsets[2];    // each tyre from the sample frame, turned by the sample's point
+  bool countsMatrices = false;  // the stored count is of matrices, each an item of its own
 };
 
 inline constexpr TyreItems kNoTyreItems{kNoPhase, kTyreModeDrive, 0, {}};

@@ -47,9 +47,9 @@ constexpr engine::StylePlaces places() {
   // Trackside pieces and the lift chain mechanism.
   p.drawBrakes = bind<drawTrackside>(rs1::kBrakes);
   p.drawLinearMotors = bind<drawTrackside>(rs1::kLinearMotors);
-  p.drawDriveWheelsHigh = bind<drawTyresCountedByMatrixRun>(kDriveWheelsHigh);
-  p.drawBrakesAndWheelsHigh = bind<drawTyresCountedByMatrix>(kBrakesAndWheelsHigh);
-  p.drawLiftWheelsHigh = bind<drawTyresCountedByMatrixRun>(kLiftWheelsHigh);
+  p.drawDriveWheelsHigh = bind<drawTracksideRun>(kDriveWheelsHigh);
+  p.drawBrakesAndWheelsHigh = bind<drawTrackside>(kBrakesAndWheelsHigh);
+  p.drawLiftWheelsHigh = bind<drawTracksideRun>(kLiftWheelsHigh);
   p.drawDriveWheelsMedium = bind<drawTracksideRun>(kDriveWheelsMedium);
   p.drawLiftWheelsMedium = bind<drawTracksideRun>(kLiftWheelsMedium);
   p.drawBrakesAndWheelsMedium = bind<drawTrackside>(kBrakesAndWheelsMedium);

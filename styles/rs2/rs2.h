@@ -9,7 +9,6 @@
 #include "engine/track/trackside.h"
 #include "engine/track/tunnels.h"
 #include "styles/rs1/box_spine.h"
-#include "styles/rs2/tyres.h"
 #include "styles/rs6/lift.h"
 
 namespace rs2 {
@@ -48,19 +47,19 @@ inline constexpr rs1::BoxSpineLow kBoxSpineLow = [] {
 }();
 
 // Spinning tyre pairs hung below the rails on one wheel base, the count kept
-// in matrices.
+// in matrices (two per pair).
 constexpr engine::TyreItems tyrePairsBelow(int phase, engine::TyreMode mode) {
-  return {phase, mode, 2, {engine::Vector3{-0.95f, -0.425f, 1.55f}, engine::Vector3{0.95f, -0.425f, 1.55f}}};
+  return {phase, mode, 2, {engine::Vector3{-0.95f, -0.425f, 1.55f}, engine::Vector3{0.95f, -0.425f, 1.55f}}, true};
 }
-inline constexpr MatrixCountedTyres kDriveWheelsHigh{
+inline constexpr TracksideRecipe kDriveWheelsHigh =
     tracksideRun(40, 1, tracksideModel(0, ModelRole::DriveWheelBase), engine::kNoTracksideModel,
-                 tyrePairsBelow(0, engine::kTyreModeDrive))};
-inline constexpr MatrixCountedTyres kBrakesAndWheelsHigh{
+                 tyrePairsBelow(0, engine::kTyreModeDrive));
+inline constexpr TracksideRecipe kBrakesAndWheelsHigh =
     tracksideRun(40, 3, engine::trackside::kBrakes, tracksideModel(2, ModelRole::DriveWheelBase),
-                 tyrePairsBelow(2, engine::kTyreModeDrive))};
-inline constexpr MatrixCountedTyres kLiftWheelsHigh{
+                 tyrePairsBelow(2, engine::kTyreModeDrive));
+inline constexpr TracksideRecipe kLiftWheelsHigh =
     tracksideRun(40, 1, tracksideModel(0, ModelRole::DriveWheelBase), engine::kNoTracksideModel,
-                 tyrePairsBelow(0, engine::kTyreModeLift))};
+                 tyrePairsBelow(0, engine::kTyreModeLift));
 
 // The engine's medium and low tyre builders with rs2's two tyre models.
 inline constexpr TracksideRecipe kDriveWheelsMedium = tracksideRun(40, 1, tracksideModel(0, kLowTyre));
