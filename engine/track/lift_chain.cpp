@@ -79,14 +79,20 @@ void colour(const Vector3& c) { glColor3f(c.x, c.y, c.z); }
 void byteColour(const ColorRamp& ramp, int shade) {
   glColor3b(ramp.byteShades[shade][0], ramp.byteShades[shade][1], ramp.byteShades[shade][2]);
 }
+void stripColour(const ColorRamp& ramp, int shade, bool floatShades) {
+  if (floatShades)
+    colour(ramp.shades[shade]);
+  else
+    byteColour(ramp, shade);
+}
 
 bool turnsOrBanks(const TrackPoint& sample, const TrackPoint& previous) {
   Vector3 change = sample.forward - previous.forward;
   return vectorLength(change) > kTurnThreshold || sample.bank != previous.bank;
 }
 
-void drawTroughStrip(const TroughStrip& strip, const ColorRamp& ramp, bool textured, const TrackPoint* points,
-                     int count) {
+void drawTroughStrip(const TroughStrip& strip, const ColorRamp& ramp, bool textured, bool floatShades,
+                     const TrackPoint* points, int count) {
   glBegin(GL_TRIANGLE_STRIP);
   if (points != nullptr && count > 0) {
     Vector3 previousP = placed(points[0], strip.px, strip.py);
@@ -122,11 +128,11 @@ void drawTroughStrip(const TroughStrip& strip, const ColorRamp& ramp, bool textu
         triangleNormal(n, previousQ, q, previousP);
       normal(n);
       if (!emitted) {
-        byteColour(ramp, kShadeStart);
+        stripColour(ramp, kShadeStart, floatShades);
         emitPair(previousP, previousQ, kFirstV);
         emitted = true;
       }
-      byteColour(ramp, sample.shade);
+      stripColour(ramp, sample.shade, floatShades);
       emitPair(p, q, v);
       previousP = p;
       previousQ = q;
@@ -257,7 +263,7 @@ void drawLiftMechanism(const LiftTroughBlock& block, TrackObject& track, const T
       glEnable(GL_TEXTURE_2D);
       styleTexture(block.ledgeTexture).bindTexture();
     }
-    drawTroughStrip(block.strips[s], track.colorRamp, textured, points, count);
+    drawTroughStrip(block.strips[s], track.colorRamp, textured, block.floatShades, points, count);
     if (textured) {
       glDisable(GL_TEXTURE_2D);
       glDisable(GL_CULL_FACE);

@@ -46,6 +46,7 @@ struct LiftTroughBlock {
   ModelRole startMotor;      // ModelRole::None: no motor
   ModelRole endMotor;
   int colorIndex;            // segment colour of strips and motors
+  bool floatShades = false;  // strip colours as the ramp's float shades, not its byte shades
 };
 
 // rs5's trough: a step on the +x side (strips 1 and 2, the textured ledge),

@@ -94,6 +94,7 @@ void drawWheels(const WheelKind& kind, const Matrix4& carFrame, float angle) {
     rotationMatrixX(spin, angle);
   const float sides[4][2] = {{1, -1}, {1, 1}, {-1, -1}, {-1, 1}};  // x and z signs, in drawing order
   for (const auto& side : sides) {
+    if (kind.oneAxle && side[1] < 0) continue;
     Matrix4 place, local, placement;
     translationMatrix(place, side[0] * offset.x, offset.y, side[1] * offset.z);
     multiplyMatrix(local, place, spin);

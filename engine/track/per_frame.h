@@ -28,6 +28,7 @@ struct WheelKind {
   float spinFactor;
   bool turnsAboutY;      // guide wheels; road and upstop wheels turn about x
   Vector3 offset;
+  bool oneAxle = false;  // two wheels only, mirrored in x, at z offset.z (rs11's upstop wheels)
 };
 
 // The road, upstop and guide wheels of a car, in that order.
