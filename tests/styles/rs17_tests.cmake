@@ -13,7 +13,8 @@ add_executable(rs17_piece_tests
   ${PROJECT_SOURCE_DIR}/tests/rails/rails_scene.cpp
   ${PROJECT_SOURCE_DIR}/tests/structure/marked_models.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rs17_connector_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/rs17_structure_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/rs17_structure_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rs11_wheels_test.cpp)
 target_include_directories(rs17_piece_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/rails
                            ${PROJECT_SOURCE_DIR}/tests/structure)
 target_link_libraries(rs17_piece_tests PRIVATE zr_engine zr_style_rs17 zr_glrec zr_fixtures GTest::gtest_main)
