@@ -220,6 +220,9 @@ void drawRide(const host::PluginExports& plugin, ZrTrack track, const host::Host
   }
   plugin.dRenderStation(track, distance);
   check.after("dRenderStation");
+  // The extra list's return-chain housings set no texture state of their own:
+  // draw them untextured, whatever the lists before left bound.
+  glDisable(GL_TEXTURE_2D);
   plugin.dRenderExtra(track);
   check.after("dRenderExtra");
   for (const engine::CarRecord& car : cars) {
