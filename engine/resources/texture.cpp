@@ -168,4 +168,49 @@ void Texture::releaseTexture() {
   }
 }
 
+void Texture::setTextureFilters(std::int32_t minification, std::int32_t magnification) {
+  switch (minification) {
+    case kGlNearest:
+    case kGlNearestMipmapNearest:
+    case kGlLinearMipmapNearest:
+    case kGlNearestMipmapLinear:
+    case kGlLinearMipmapLinear:
+      minFilter = minification;
+      break;
+    default:
+      minFilter = kGlLinear;
+  }
+  magFilter = magnification == kGlNearest ? kGlNearest : kGlLinear;
+}
+
+namespace {
+
+// A tinted channel: the product truncated toward zero, held within a byte.
+std::uint8_t tintedChannel(std::uint8_t value, float factor) {
+  const float product = static_cast<float>(value) * factor;
+  if (!(product > 0.0f)) return 0;  // negatives and NaN
+  if (product >= 255.0f) return 255;
+  return static_cast<std::uint8_t>(product);
+}
+
+}  // namespace
+
+void Texture::tintTexture(float red, float green, float blue) {
+  if (pixels == nullptr) return;
+  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  std::uint8_t* p = pixels.get();
+  for (std::size_t i = 0; i < count; ++i, p += 4) {
+    const float alpha = static_cast<float>(p[3]) / 255.0f;
+    const float keep = 1.0f - alpha;
+    const std::uint8_t b = p[0];
+    const std::uint8_t g = p[1];
+    const std::uint8_t r = p[2];
+    p[0] = tintedChannel(r, keep + alpha * red);
+    p[1] = tintedChannel(g, keep + alpha * green);
+    p[2] = tintedChannel(b, keep + alpha * blue);
+    p[3] = 255;
+  }
+  pixelOrder = kPixelOrderRgba;
+}
+
 }  // namespace engine

@@ -22,6 +22,10 @@ struct HostContext;
 constexpr std::int32_t kGlRepeat = 0x2901;
 constexpr std::int32_t kGlLinear = 0x2601;
 constexpr std::int32_t kGlLinearMipmapLinear = 0x2703;
+constexpr std::int32_t kGlNearest = 0x2600;
+constexpr std::int32_t kGlNearestMipmapNearest = 0x2700;
+constexpr std::int32_t kGlLinearMipmapNearest = 0x2701;
+constexpr std::int32_t kGlNearestMipmapLinear = 0x2702;
 
 // Byte order of the pixels.
 enum PixelOrder : std::int32_t {
@@ -68,6 +72,16 @@ class Texture {
   void copyRgbRows(const std::uint8_t* source, std::size_t rowPadding);
   // Frees the pixels, unloads the JPEG library, deletes the OpenGL texture.
   void releaseTexture();
+  // Keeps the filters the next upload sets. Minification: GL_NEAREST and the
+  // four mipmap filters stay, anything else becomes GL_LINEAR; magnification:
+  // GL_NEAREST stays, anything else becomes GL_LINEAR. The filters outlive
+  // releases and reloads.
+  void setTextureFilters(std::int32_t minification, std::int32_t magnification);
+  // Mixes a colour into blue-green-red pixels by their alpha (255: the full
+  // colour, 0: the pixel's own), leaving red-green-blue pixels, every alpha
+  // 255 and the order flag RGBA. Components outside 0..1 may push a channel
+  // past its range: it is held at 0..255.
+  void tintTexture(float red, float green, float blue);
 
   // The readers loadImage picks (each fills width, height and pixels).
   bool loadBmp(const char* path);

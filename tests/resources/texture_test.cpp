@@ -196,4 +196,100 @@ TEST_F(TextureUpload, DestructionDeletesTheTexture) {
   EXPECT_FALSE(Recorder::instance().isTexture(name));
 }
 
+// Tinting mixes the colour into blue-green-red pixels by their alpha.
+struct TintCase {
+  const char* name;
+  std::uint8_t pixel[4];  // blue, green, red, alpha
+  float colour[3];
+  std::uint8_t expected[4];  // red, green, blue, alpha
+};
+
+TEST(TextureTint, PixelsByAlpha) {
+  const TintCase cases[] = {
+      {"full tint", {100, 150, 200, 255}, {0.5f, 1.0f, 0.25f}, {100, 150, 25, 255}},
+      {"alpha 0 keeps the wood", {100, 150, 200, 0}, {0.5f, 1.0f, 0.25f}, {200, 150, 100, 255}},
+      {"white by white", {255, 255, 255, 255}, {1, 1, 1}, {255, 255, 255, 255}},
+      {"black", {100, 150, 200, 255}, {0, 0, 0}, {0, 0, 0, 255}},
+      // alpha 128: f = 127/255, so each channel keeps just under half.
+      {"half alpha, black", {100, 150, 200, 128}, {0, 0, 0}, {99, 74, 49, 255}},
+      {"colours out of range held", {100, 150, 200, 255}, {2, -1, 1}, {255, 0, 100, 255}},
+  };
+  for (const TintCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Texture t;
+    t.width = 1;
+    t.height = 1;
+    t.pixelOrder = engine::kPixelOrderBgra;
+    ASSERT_TRUE(t.allocatePixels());
+    for (int k = 0; k < 4; ++k) t.pixels[k] = c.pixel[k];
+    t.tintTexture(c.colour[0], c.colour[1], c.colour[2]);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(t.pixels[k], c.expected[k]) << "byte " << k;
+    EXPECT_EQ(t.pixelOrder, engine::kPixelOrderRgba);
+  }
+}
+
+TEST(TextureTint, ASecondTintSwapsAgainAndNoPixelsDoNothing) {
+  engine::Texture t;
+  t.width = 2;
+  t.height = 1;
+  t.pixelOrder = engine::kPixelOrderBgra;
+  ASSERT_TRUE(t.allocatePixels());
+  const std::uint8_t pixels[8] = {10, 20, 30, 0, 40, 50, 60, 0};
+  for (int k = 0; k < 8; ++k) t.pixels[k] = pixels[k];
+  t.tintTexture(1, 1, 1);
+  t.tintTexture(1, 1, 1);
+  const std::uint8_t expected[8] = {10, 20, 30, 255, 40, 50, 60, 255};
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(t.pixels[k], expected[k]) << "byte " << k;
+
+  engine::Texture empty;
+  empty.pixelOrder = engine::kPixelOrderBgra;
+  empty.tintTexture(0.5f, 0.5f, 0.5f);
+  EXPECT_EQ(empty.pixelOrder, engine::kPixelOrderBgra);
+}
+
+TEST_F(TextureUpload, TintedTgaUploadsAsRgbaWithItsFilters) {
+  engine::Texture t;
+  fixtures::TgaSpec spec;
+  spec.width = 2;
+  spec.height = 1;
+  spec.depth = 32;
+  spec.pixels = {100, 150, 200, 255, 1, 2, 3, 0};
+  load(t, "tint.tga", fixtures::tgaBytes(spec));
+  t.tintTexture(0.5f, 1.0f, 0.25f);
+  t.setTextureFilters(GL_NEAREST, GL_LINEAR);
+  t.uploadTexture();
+  auto images = glrec::callsOf(calls(), Fn::glTexImage2D);
+  ASSERT_EQ(images.size(), 1u);
+  EXPECT_EQ(static_cast<GLenum>(images[0]->intArg(6)), static_cast<GLenum>(GL_RGBA));
+  EXPECT_EQ(images[0]->data, (std::vector<std::uint8_t>{100, 150, 25, 255, 3, 2, 1, 255}));
+  bool minNearest = false;
+  for (const auto* call : glrec::callsOf(calls(), Fn::glTexParameteri)) {
+    if (call->intArg(1) == GL_TEXTURE_MIN_FILTER) minNearest = call->intArg(2) == GL_NEAREST;
+  }
+  EXPECT_TRUE(minNearest);
+  // The filters outlive a release.
+  t.releaseTexture();
+  EXPECT_EQ(t.minFilter, GL_NEAREST);
+}
+
+TEST(TextureFilters, KnownFiltersStayOthersBecomeLinear) {
+  struct Case {
+    GLint min, mag, expectedMin, expectedMag;
+  };
+  const Case cases[] = {
+      {GL_LINEAR_MIPMAP_NEAREST, GL_NEAREST, GL_LINEAR_MIPMAP_NEAREST, GL_NEAREST},
+      {GL_NEAREST, GL_LINEAR, GL_NEAREST, GL_LINEAR},
+      {GL_NEAREST_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_LINEAR, GL_NEAREST_MIPMAP_NEAREST, GL_LINEAR},
+      {GL_NEAREST_MIPMAP_LINEAR, GL_NEAREST, GL_NEAREST_MIPMAP_LINEAR, GL_NEAREST},
+      {GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR},
+      {GL_REPEAT, GL_REPEAT, GL_LINEAR, GL_LINEAR},
+  };
+  for (const Case& c : cases) {
+    engine::Texture t;
+    t.setTextureFilters(c.min, c.mag);
+    EXPECT_EQ(t.minFilter, c.expectedMin);
+    EXPECT_EQ(t.magFilter, c.expectedMag);
+  }
+}
+
 }  // namespace
