@@ -31,6 +31,7 @@
 //   dRenderStation         body turning the rolling sections 3 above or below
 //   dRenderWheels          rs11's wheel body with rs7's wheels
 //   dChangeColors          the engine's with "rs7wah" and "rs7wam"
+//   dInit                  rs8's routine with rs7's block (rs7.h)
 //
 // Tunnels are the octagon of radius 8 and the box with its top at 11; spiral
 // stairs start 3.125 below (rs17/carried.h).
