@@ -25,12 +25,14 @@ void forEachSegment(TrackObject& track, const SegmentStep& step) {
   for (int segment = 1; passContinues(track, segment); ++segment) step(track, segment);
 }
 
-// The state a pass starts from; the piece kind runs on from the previous pass.
+// The state a pass starts from; the piece kind runs on from the previous pass
+// unless the form resets it.
 void resetPassState(const RebuildForm& form, TrackObject& track) {
   track.limFlag = 0;
   track.liftRunOpen = 0;
   track.liftRunEndKnown = 0;
   if (form.resetsModelPhase) track.modelPhase = 0;
+  if (form.resetsPieceKind) track.pieceKind = kPieceNone;
 }
 
 const TrackStep& stationBuilder(const StylePlaces& f, DetailLevel level) {

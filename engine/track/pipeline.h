@@ -20,6 +20,7 @@ enum DetailLevel : int {
 // one pass (and one rebuild) to the next.
 struct RebuildForm {
   bool resetsModelPhase;
+  bool resetsPieceKind = false;  // the piece kind back to none before every pass, not only the first
 };
 
 inline constexpr RebuildForm kRebuildForm{true};

@@ -103,9 +103,11 @@ void drawSteppedWalkway(const SteppedWalkway& block, TrackObject& track, const T
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_ALPHA_TEST);
   // Fascia under both deck edges over the whole segment, steep panels included.
+  const bool innerFascia = !block.innerFasciaOnPlainTrackOnly || (track.pieceKind < 0 && track.limFlag == 0);
   const float xs[4] = {-block.innerX, block.innerX, -block.outerX, block.outerX};
-  for (const float x : xs) {
-    if (x < 0 ? minusX : plusX) {
+  for (int i = 0; i < 4; ++i) {
+    const float x = xs[i];
+    if ((i >= 2 || innerFascia) && (x < 0 ? minusX : plusX)) {
       drawWalkwayStrip(track, points, count, {x, block.fasciaBottom, x, block.deckHeight, false, 0, 0});
     }
   }

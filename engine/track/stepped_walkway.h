@@ -20,6 +20,9 @@ struct SteppedWalkway {
   int stairsPerFlight;
   TextureRole deckTexture;
   TextureRole stairTexture;
+  // The inner fascia strips only on segments without trackside models or
+  // linear motors (piece kind none, LIM flag clear); the outer ones always.
+  bool innerFasciaOnPlainTrackOnly = false;
 };
 
 void drawSteppedWalkway(const SteppedWalkway& block, TrackObject& track, const TrackPoint* points, int count);
