@@ -195,6 +195,19 @@ TEST_F(Rs14Pieces, LinearMotorsAroundTheirLimit) {
   EXPECT_TRUE(run(places().drawLinearMotors, 200, 5, 0).empty());
 }
 
+TEST_F(Rs14Pieces, NoPointsDrawNothing) {
+  segment(100, 3).walkwaySides = 0;
+  begin();
+  const StylePlaces& p = places();
+  for (const SegmentPiece* piece : {&p.structure[0].high, &p.structure[0].medium, &p.structure[0].low,
+                                    &p.drawDriveWheelsHigh, &p.drawDriveWheelsMedium, &p.drawDriveWheelsLow,
+                                    &p.drawSteppedWalkway})
+    (*piece)(scene_.track, nullptr, 0);
+  for (const GradedPiece* piece : {&p.drawLinearMotors, &p.drawBrakesAndWheelsHigh, &p.drawBrakesAndWheelsMedium})
+    (*piece)(scene_.track, nullptr, 0, 2);
+  for (const Primitive& drawn : railtest::drawnPrimitives()) EXPECT_TRUE(drawn.vertices.empty());
+}
+
 // Untextured fascia strips of the stepped walkway, by x.
 std::vector<float> fasciaXs(const std::vector<Primitive>& drawn) {
   std::vector<float> xs;
