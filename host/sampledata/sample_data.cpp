@@ -1,5 +1,6 @@
 #include "host/sampledata/sample_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -266,6 +267,57 @@ struct ModelShape {
   std::function<std::vector<ModelGroup>()> shape;
 };
 
+// The derived styles' files, named by what they are: a shape is chosen from
+// the name (brakes, motors, ties, tyres, wheel assemblies, brackets, plates),
+// so a new style only lists its names in kDerivedStyleModels.
+bool endsWith(const std::string& name, const std::string& tail) {
+  return name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+}
+bool has(const std::string& name, const char* part) { return name.find(part) != std::string::npos; }
+
+int gradeOf(const std::string& name) {
+  if (endsWith(name, "l") || endsWith(name, "low")) return 0;
+  if (endsWith(name, "m") || endsWith(name, "med")) return 1;
+  return 2;
+}
+
+ModelShape shapeByName(const std::string& name) {
+  constexpr std::uint32_t tri = kTriangleVersion;
+  constexpr std::uint32_t poly = kPolygonVersion;
+  const int grade = gradeOf(name);
+  if (has(name, "brk")) return {name, tri, [grade] { return brake(grade); }};
+  if (has(name, "lim")) return {name, tri, [grade] { return linearMotor(grade); }};
+  if (has(name, "lmh")) return {name, poly, [] { return liftMotor(); }};
+  if (has(name, "roadwheel")) return {name, poly, [] { return std::vector<ModelGroup>{wheel(0, 0, 0, 0.4f, 0.25f, 16, kSteel)}; }};
+  if (has(name, "guidewheel")) return {name, poly, [] { return std::vector<ModelGroup>{disc(0, 0, 0, 0.36f, 0.2f, 12, kSteel)}; }};
+  if (has(name, "upstopwheel")) return {name, poly, [] { return std::vector<ModelGroup>{wheel(0, 0, 0, 0.22f, 0.2f, 12, kYellow)}; }};
+  if (has(name, "wa") || has(name, "pipe")) {
+    const bool detailed = !endsWith(name, "m") && !endsWith(name, "2");
+    return {name, tri, [detailed] { return carriage(detailed); }};
+  }
+  if (endsWith(name, "hb") || endsWith(name, "wb")) return {name, tri, [] { return std::vector<ModelGroup>{wheelBase()}; }};
+  if (has(name, "aw") || has(name, "lt") || endsWith(name, "wm") || endsWith(name, "wl") || endsWith(name, "wh")) {
+    const int segments = grade == 0 ? 6 : grade == 1 ? 12 : 24;
+    return {name, poly, [segments] { return centreTyre(segments); }};
+  }
+  if (endsWith(name, "cp") || has(name, "plate")) return {name, tri, [] { return std::vector<ModelGroup>{plate(0.9f)}; }};
+  if (has(name, "sb")) return {name, tri, [] { return bracket(0); }};
+  if (has(name, "lhc")) return {name, tri, [] { return std::vector<ModelGroup>{box(0, -0.3f, 0, 0.6f, 0.3f, 1.0f, kDarkSteel)}; }};
+  const bool simple = endsWith(name, "a") || endsWith(name, "b") || has(name, "ctl") || endsWith(name, "2");
+  return {name, simple ? tri : poly, [simple] { return crossTie(0, simple); }};
+}
+
+// Files of the derived styles that no entry below names.
+const char* const kDerivedStyleModels[] = {
+    "rs2brkh", "rs2brkl", "rs2brkm", "rs2c1", "rs2c2", "rs2ct2a", "rs2ctf", "rs2lhc1", "rs2lhc2", "rs2lthb",
+    "rs2ltl", "rs2ltm", "rs2plate", "rs3awhb", "rs3awl", "rs3awm", "rs3brkh", "rs3brkm", "rs3ct2a", "rs3cth1",
+    "rs3cth2", "rs3sbm", "rs3wab1", "rs3waf1", "rs3wab2", "rs3waf2", "rs4brkh", "rs4brkm", "rs4brkl", "rs4ct1",
+    "rs4ct2", "rs4ct2a", "rs4limh", "rs4liml", "rs4limm", "rs4wah", "rs7cp", "rs7fliptie", "rs7guidewheel",
+    "rs7roadwheel", "rs7sb1", "rs7sb2", "rs7sb3", "rs7upstopwheel", "rs7wah", "rs7wam", "rs11ct1", "rs11ct2",
+    "rs11ct3", "rs17awhb", "rs17awl", "rs17awm", "rs17brkh", "rs17brkm", "rs17cp", "rs17ct1", "rs17ct2",
+    "rs17ctl1", "rs17ctl2", "rs17lmh", "rs17plate",
+};
+
 // Every model any style's dUpdate or dChangeColors loads. A new style adds
 // its names here, most often as an existing shape turned or renamed.
 std::vector<ModelShape> modelShapes() {
@@ -366,6 +418,10 @@ std::vector<ModelShape> modelShapes() {
   const char* const rs1Lims[] = {"rs1limlow", "rs1limmed", "rs1limhigh"};
   for (int grade = 0; grade < 3; ++grade)
     shapes.push_back({rs1Lims[grade], tri, [grade] { return linearMotor(grade); }});
+  for (const char* name : kDerivedStyleModels) {
+    const bool listed = std::any_of(shapes.begin(), shapes.end(), [&](const ModelShape& s) { return s.name == name; });
+    if (!listed) shapes.push_back(shapeByName(name));
+  }
   return shapes;
 }
 
