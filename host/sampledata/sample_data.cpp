@@ -1,6 +1,7 @@
 #include "host/sampledata/sample_data.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -58,6 +59,20 @@ bool stripe(float t, int count, float width) {
   return f - std::floor(f) < width;
 }
 
+// The wooden rails' grain, light so the track colour tints it (TGA, which the
+// reader leaves in blue-green-red order as the tint expects).
+Bytes woodTrack() {
+  fixtures::TgaSpec wood;
+  wood.width = 64;
+  wood.height = 16;
+  for (int i = 0; i < 64 * 16; ++i) {
+    const float grain = 0.8f + 0.15f * std::sin(static_cast<float>(i % 64) * 0.7f + static_cast<float>(i / 64));
+    const auto level = static_cast<std::uint8_t>(255 * grain);
+    wood.pixels.insert(wood.pixels.end(), {level, level, level});
+  }
+  return fixtures::tgaBytes(wood);
+}
+
 std::vector<SampleFile> textureFiles() {
   return {
       // Grating: a square mesh of dark bars on light metal.
@@ -97,6 +112,21 @@ std::vector<SampleFile> textureFiles() {
          grey(p, 0.6f + 0.3f * ly);
          p[3] = link ? 255 : 0;
        })},
+      // rs13's trough and rails.
+      {"Styles/Textures/zrrb2.png",
+       png(32, 64, false, [](float, float y, std::uint8_t* p) { grey(p, stripe(y, 8, 0.4f) ? 0.3f : 0.18f); })},
+      {"Styles/Textures/zrerail.png",
+       png(32, 32, false, [](float x, float, std::uint8_t* p) { grey(p, stripe(x, 4, 0.5f) ? 0.7f : 0.6f); })},
+      // The wooden styles' planks.
+      {"Styles/Textures/wwalk.png",
+       png(64, 64, false, [](float x, float y, std::uint8_t* p) {
+         const float grain = stripe(x, 6, 0.08f) ? 0.55f : 0.75f + 0.1f * std::sin(y * 40.0f);
+         p[0] = static_cast<std::uint8_t>(200 * grain);
+         p[1] = static_cast<std::uint8_t>(150 * grain);
+         p[2] = static_cast<std::uint8_t>(95 * grain);
+         p[3] = 255;
+       })},
+      {"Styles/Textures/woodtrack.tga", woodTrack()},
   };
 }
 
@@ -285,6 +315,13 @@ ModelShape shapeByName(const std::string& name) {
   constexpr std::uint32_t tri = kTriangleVersion;
   constexpr std::uint32_t poly = kPolygonVersion;
   const int grade = gradeOf(name);
+  // Support connectors: "rsNcTsM", support type T, model M.
+  const std::size_t c = name.rfind('c');
+  if (c != std::string::npos && name.size() == c + 4 && std::isdigit(static_cast<unsigned char>(name[c + 1])) &&
+      name[c + 2] == 's' && std::isdigit(static_cast<unsigned char>(name[c + 3]))) {
+    const int type = name[c + 1] - '0', model = name[c + 3] - '0';
+    return {name, tri, [type, model] { return connector(type, model); }};
+  }
   if (has(name, "brk")) return {name, tri, [grade] { return brake(grade); }};
   if (has(name, "lim")) return {name, tri, [grade] { return linearMotor(grade); }};
   if (has(name, "lmh")) return {name, poly, [] { return liftMotor(); }};
@@ -309,6 +346,17 @@ ModelShape shapeByName(const std::string& name) {
 
 // Files of the derived styles that no entry below names.
 const char* const kDerivedStyleModels[] = {
+    "pipewa1", "pipewa2", "rs10ct1", "rs10plate", "rs12awhb", "rs12awl", "rs12awm", "rs12brkh", "rs12brkl",
+    "rs12brkm", "rs12ct1", "rs12ct1a", "rs12roadwheel", "rs13ct1", "rs13ct1a", "rs14brkh", "rs14brkm", "rs14c1s0",
+    "rs14c1s1", "rs14c1s2", "rs14c1s3", "rs14c2s0", "rs14c2s1", "rs14c2s2", "rs14c2s3", "rs14c3s0", "rs14c3s1",
+    "rs14c3s2", "rs14c3s3", "rs14c4s0", "rs14c4s1", "rs14c4s2", "rs14c4s3", "rs14cb", "rs14cbl", "rs14cbr",
+    "rs14ct1a", "rs14ct1b", "rs14limh", "rs14liml", "rs14limm", "rs14lmh", "rs14plate", "rs16awl", "rs16awm",
+    "rs16brkh", "rs16brkm", "rs16cp", "rs16ct1a", "rs16ct1b", "rs16plate", "rs16whasm", "rs18awhb", "rs18awl",
+    "rs18awm", "rs18brkh", "rs18brkm", "rs18cp", "rs18ct1", "rs18ct2", "rs18limh", "rs18liml", "rs18limm",
+    "rs18lmh", "rs18plate", "rs18sb", "rs18sbl", "rs18sbr", "rs19awhb", "rs19awl", "rs19awm", "rs19brkh",
+    "rs19brkm", "rs19cth", "rs19ctm", "rs6lmh", "rs7ct1", "rs7ct2", "rs7plate", "rs8awhb", "rs8awl", "rs8awm",
+    "rs8brkh", "rs8brkm", "rs8cp", "rs8ct1", "rs8ct2", "rs8plate", "rs8wb", "rs8wl", "rs8wm", "rs9ct1", "rs9ct2",
+    "rs9ct3", "rs9wah",
     "rs2brkh", "rs2brkl", "rs2brkm", "rs2c1", "rs2c2", "rs2ct2a", "rs2ctf", "rs2lhc1", "rs2lhc2", "rs2lthb",
     "rs2ltl", "rs2ltm", "rs2plate", "rs3awhb", "rs3awl", "rs3awm", "rs3brkh", "rs3brkm", "rs3ct2a", "rs3cth1",
     "rs3cth2", "rs3sbm", "rs3wab1", "rs3waf1", "rs3wab2", "rs3waf2", "rs4brkh", "rs4brkm", "rs4brkl", "rs4ct1",
