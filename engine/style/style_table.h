@@ -126,6 +126,30 @@ struct ModelEntry {
 #define ZR_TEXTURE_PATH(file) "%sStyles\\Textures\\" file
 #define ZR_MODEL_PATH(name) "%sStyles\\Models\\" name ".kzm"
 
+// The twenty support connector models most styles load, rs1c0s0 ... rs1c4s3,
+// as entries of a model list in their load order (support type, then model).
+#define ZR_SUPPORT_CONNECTOR_MODELS \
+  {ZR_MODEL_PATH("rs1c0s0"), engine::supportConnectorRole(0, 0)},  \
+  {ZR_MODEL_PATH("rs1c0s1"), engine::supportConnectorRole(0, 1)},  \
+  {ZR_MODEL_PATH("rs1c0s2"), engine::supportConnectorRole(0, 2)},  \
+  {ZR_MODEL_PATH("rs1c0s3"), engine::supportConnectorRole(0, 3)},  \
+  {ZR_MODEL_PATH("rs1c1s0"), engine::supportConnectorRole(1, 0)},  \
+  {ZR_MODEL_PATH("rs1c1s1"), engine::supportConnectorRole(1, 1)},  \
+  {ZR_MODEL_PATH("rs1c1s2"), engine::supportConnectorRole(1, 2)},  \
+  {ZR_MODEL_PATH("rs1c1s3"), engine::supportConnectorRole(1, 3)},  \
+  {ZR_MODEL_PATH("rs1c2s0"), engine::supportConnectorRole(2, 0)},  \
+  {ZR_MODEL_PATH("rs1c2s1"), engine::supportConnectorRole(2, 1)},  \
+  {ZR_MODEL_PATH("rs1c2s2"), engine::supportConnectorRole(2, 2)},  \
+  {ZR_MODEL_PATH("rs1c2s3"), engine::supportConnectorRole(2, 3)},  \
+  {ZR_MODEL_PATH("rs1c3s0"), engine::supportConnectorRole(3, 0)},  \
+  {ZR_MODEL_PATH("rs1c3s1"), engine::supportConnectorRole(3, 1)},  \
+  {ZR_MODEL_PATH("rs1c3s2"), engine::supportConnectorRole(3, 2)},  \
+  {ZR_MODEL_PATH("rs1c3s3"), engine::supportConnectorRole(3, 3)},  \
+  {ZR_MODEL_PATH("rs1c4s0"), engine::supportConnectorRole(4, 0)},  \
+  {ZR_MODEL_PATH("rs1c4s1"), engine::supportConnectorRole(4, 1)},  \
+  {ZR_MODEL_PATH("rs1c4s2"), engine::supportConnectorRole(4, 2)},  \
+  {ZR_MODEL_PATH("rs1c4s3"), engine::supportConnectorRole(4, 3)}
+
 template <typename Entry>
 struct ResourceList {
   const Entry* entries;

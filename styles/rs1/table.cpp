@@ -45,7 +45,6 @@ using engine::ModelEntry;
 using engine::TextureRole;
 using engine::ModelRole;
 using engine::TextureEntry;
-using engine::supportConnectorRole;
 
 constexpr TextureEntry kTextures[] = {
     {ZR_TEXTURE_PATH("flatwalkway.png"), TextureRole::FlatWalkway},
@@ -56,26 +55,7 @@ constexpr TextureEntry kTextures[] = {
 };
 
 constexpr ModelEntry kModels[] = {
-    {ZR_MODEL_PATH("rs1c0s0"), supportConnectorRole(0, 0)},
-    {ZR_MODEL_PATH("rs1c0s1"), supportConnectorRole(0, 1)},
-    {ZR_MODEL_PATH("rs1c0s2"), supportConnectorRole(0, 2)},
-    {ZR_MODEL_PATH("rs1c0s3"), supportConnectorRole(0, 3)},
-    {ZR_MODEL_PATH("rs1c1s0"), supportConnectorRole(1, 0)},
-    {ZR_MODEL_PATH("rs1c1s1"), supportConnectorRole(1, 1)},
-    {ZR_MODEL_PATH("rs1c1s2"), supportConnectorRole(1, 2)},
-    {ZR_MODEL_PATH("rs1c1s3"), supportConnectorRole(1, 3)},
-    {ZR_MODEL_PATH("rs1c2s0"), supportConnectorRole(2, 0)},
-    {ZR_MODEL_PATH("rs1c2s1"), supportConnectorRole(2, 1)},
-    {ZR_MODEL_PATH("rs1c2s2"), supportConnectorRole(2, 2)},
-    {ZR_MODEL_PATH("rs1c2s3"), supportConnectorRole(2, 3)},
-    {ZR_MODEL_PATH("rs1c3s0"), supportConnectorRole(3, 0)},
-    {ZR_MODEL_PATH("rs1c3s1"), supportConnectorRole(3, 1)},
-    {ZR_MODEL_PATH("rs1c3s2"), supportConnectorRole(3, 2)},
-    {ZR_MODEL_PATH("rs1c3s3"), supportConnectorRole(3, 3)},
-    {ZR_MODEL_PATH("rs1c4s0"), supportConnectorRole(4, 0)},
-    {ZR_MODEL_PATH("rs1c4s1"), supportConnectorRole(4, 1)},
-    {ZR_MODEL_PATH("rs1c4s2"), supportConnectorRole(4, 2)},
-    {ZR_MODEL_PATH("rs1c4s3"), supportConnectorRole(4, 3)},
+    ZR_SUPPORT_CONNECTOR_MODELS,
     {ZR_MODEL_PATH("rs1c1"), ModelRole::SpineTie},
     {ZR_MODEL_PATH("rs1c2"), ModelRole::SpineTieAlternate},
     {ZR_MODEL_PATH("rs1ct2a"), ModelRole::SpineTieLow},
