@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -245,8 +246,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   // A fixed number of pairs, whatever --benchmark_min_time says, so that even
-  // a short run's median stands on enough of them.
-  const std::pair<const char*, int> pairs[] = {{"sample", 40}, {"regular", 12}};
+  // a short run's median stands on enough of them; ZR_BENCH_QUICK=1 (the test
+  // script's brief run over every style) takes fewer.
+  const char* quickSetting = std::getenv("ZR_BENCH_QUICK");
+  const bool quick = quickSetting != nullptr && std::string(quickSetting) == "1";
+  const std::pair<const char*, int> pairs[] = {{"sample", quick ? 10 : 40}, {"regular", quick ? 3 : 12}};
   for (StyleBench& style : bench.styles) {
     for (const auto& [name, count] : pairs) {
       const std::string suffix = "/" + style.name + "/" + name;
