@@ -313,4 +313,28 @@ int lineHitsTriangle(Vector3& hit, const Vector3& p0, const Vector3& p1, const V
   return dotProduct(n1, n3) >= 0.0f ? 1 : 0;
 }
 
+Vector3 placedPoint(const TrackPoint& frame, const Vector3& local) { return placedPoint(frame, local, frame.bank); }
+
+Vector3 placedPoint(const TrackPoint& frame, const Vector3& local, float bank) {
+  Vector3 point = local;
+  toWorldPoint(frame, point, frame.position, bank);
+  return point;
+}
+
+Vector3 worldDirection(const TrackPoint& frame, Vector3 local) {
+  toWorldDirection(frame, local, frame.bank);
+  return local;
+}
+
+TrackPoint levelFrame(Vector3 direction, const Vector3& origin) {
+  TrackPoint frame{};
+  direction.y = 0.0f;
+  normalizeVector(direction);
+  frameFromDirection(direction, frame, 0.0f, kFrameWorldUp);
+  frame.bank = 0.0f;
+  frame.secondAngle = 0.0f;
+  frame.position = origin;
+  return frame;
+}
+
 }  // namespace engine

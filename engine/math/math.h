@@ -127,6 +127,22 @@ void frameFromDirection(const Vector3& direction, TrackPoint& frame, float bank,
 // As frameFromDirection with the given up vector as the reference.
 void frameFromDirectionUp(const Vector3& direction, TrackPoint& frame, const Vector3& up, float bank);
 
+// A point given in `frame`'s local axes, in the world: turned by `bank` (the
+// frame's own when not given) and moved to the frame's position.
+Vector3 placedPoint(const TrackPoint& frame, const Vector3& local);
+Vector3 placedPoint(const TrackPoint& frame, const Vector3& local, float bank);
+inline Vector3 placedPoint(const TrackPoint& frame, float x, float y, float z) {
+  return placedPoint(frame, Vector3{x, y, z});
+}
+inline Vector3 placedPoint(const TrackPoint& frame, float x, float y, float z, float bank) {
+  return placedPoint(frame, Vector3{x, y, z}, bank);
+}
+// A direction given in `frame`'s local axes, in the world (turned by its bank).
+Vector3 worldDirection(const TrackPoint& frame, Vector3 local);
+// The level frame of a direction at `origin`: its horizontal part normalised
+// (a direction with none gives zero axes), world up, bank and second angle 0.
+TrackPoint levelFrame(Vector3 direction, const Vector3& origin);
+
 // The placement matrix of a model at the frame: local x along right, y along
 // up, z along forward, banked as toWorldPoint banks, tilted about its own x by
 // the frame's second angle, translated to the frame's position.

@@ -38,24 +38,6 @@ struct SupportGeometry {
   TrackPoint connector;         // level, bank 0, at the lower edge's centre
 };
 
-Vector3 placed(const TrackPoint& frame, float x, float y, float z) {
-  Vector3 point{x, y, z};
-  toWorldPoint(frame, point, frame.position, frame.bank);
-  return point;
-}
-
-// A level frame facing along the horizontal part of `direction`, at `position`.
-TrackPoint levelFrame(Vector3 direction, const Vector3& position) {
-  TrackPoint frame{};
-  direction.y = 0.0f;
-  normalizeVector(direction);
-  frameFromDirection(direction, frame, 0.0f, kFrameWorldUp);
-  frame.bank = 0.0f;
-  frame.secondAngle = 0.0f;
-  frame.position = position;
-  return frame;
-}
-
 // The first slot not below `point`: slots at round(k * step), k = 1..n, the
 // walk stopping at count + 20. No slot (a segment under 21 points, or a point
 // past the last slot) keeps the point.
@@ -80,7 +62,7 @@ void plateCorners(const PlateSupport& recipe, SupportGeometry& g) {
   float lowest = 0.0f, highest = 0.0f, reach = 0.0f;
   for (int i = 0; i < 4; ++i) {
     const Vector3 corner =
-        placed(f, i % 2 == 0 ? -kPlateHalfWidth : kPlateHalfWidth, 0.0f, i < 2 ? -kPlateHalfDepth : kPlateHalfDepth);
+        placedPoint(f, i % 2 == 0 ? -kPlateHalfWidth : kPlateHalfWidth, 0.0f, i < 2 ? -kPlateHalfDepth : kPlateHalfDepth);
     lowest = i == 0 ? corner.y : std::min(lowest, corner.y);
     highest = i == 0 ? corner.y : std::max(highest, corner.y);
     reach = std::max(reach, vectorLength(corner - f.position));
@@ -88,20 +70,20 @@ void plateCorners(const PlateSupport& recipe, SupportGeometry& g) {
   const float spread = highest - lowest;
   const float lowerY = recipe.radiusScale * reach + recipe.radiusOffset;
 
-  g.topLeft = placed(f, -kPlateHalfWidth, 0, 0);
-  g.topRight = placed(f, kPlateHalfWidth, 0, 0);
+  g.topLeft = placedPoint(f, -kPlateHalfWidth, 0, 0);
+  g.topRight = placedPoint(f, kPlateHalfWidth, 0, 0);
   switch (recipe.shape) {
     case PlateShape::LevelBelow:
     case PlateShape::LevelAbove: {
-      g.bottomLeft = placed(f, -kLowerHalfWidth, 0, 0);
+      g.bottomLeft = placedPoint(f, -kLowerHalfWidth, 0, 0);
       g.bottomLeft.y += recipe.shape == PlateShape::LevelBelow ? -spread : spread;
-      g.bottomRight = placed(f, kLowerHalfWidth, 0, 0);
+      g.bottomRight = placedPoint(f, kLowerHalfWidth, 0, 0);
       g.bottomRight.y = g.bottomLeft.y;
       g.centre = {(g.bottomLeft.x + g.bottomRight.x) / 2, g.bottomLeft.y, (g.bottomLeft.z + g.bottomRight.z) / 2};
       break;
     }
     case PlateShape::Hanging: {
-      const Vector3 top = placed(f, recipe.hangX * kLowerHalfWidth, lowerY, 0);
+      const Vector3 top = placedPoint(f, recipe.hangX * kLowerHalfWidth, lowerY, 0);
       Vector3 lower = top;
       lower.y -= kHangLength;
       g.centre = top;
@@ -111,8 +93,8 @@ void plateCorners(const PlateSupport& recipe, SupportGeometry& g) {
       break;
     }
     case PlateShape::Banked:
-      g.bottomLeft = placed(f, -kLowerHalfWidth, lowerY, 0);
-      g.bottomRight = placed(f, kLowerHalfWidth, lowerY, 0);
+      g.bottomLeft = placedPoint(f, -kLowerHalfWidth, lowerY, 0);
+      g.bottomRight = placedPoint(f, kLowerHalfWidth, lowerY, 0);
       g.centre = (g.bottomLeft + g.bottomRight) * 0.5f;
       break;
   }
@@ -204,7 +186,7 @@ std::int32_t placePlateSupport(const PlateSupport& recipe, TrackObject& track, S
   support.point = g.point;
   TrackPoint attachment;
   if (g.structureOnly) {
-    attachment = levelFrame(g.frame.forward, placed(g.frame, 0, recipe.structureFrameY, 0));
+    attachment = levelFrame(g.frame.forward, placedPoint(g.frame, 0, recipe.structureFrameY, 0));
   } else {
     attachment = g.connector;
     if (knownConnector(support.connectorType)) {

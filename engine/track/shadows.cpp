@@ -39,12 +39,6 @@ void forEachStation(const ShadowStations& stations, int count, Visit&& visit) {
   }
 }
 
-Vector3 placed(const TrackPoint& at, float x, float y, float z) {
-  Vector3 point{x, y, z};
-  toWorldPoint(at, point, at.position, at.bank);
-  return point;
-}
-
 void drawRing(const RingShadow& block, const Vector3& centre, const TrackPoint* points, int count) {
   const int corners = block.corners < kMaxRingCorners ? block.corners : kMaxRingCorners;
   Vector3 previous[kMaxRingCorners];
@@ -53,7 +47,7 @@ void drawRing(const RingShadow& block, const Vector3& centre, const TrackPoint* 
   forEachStation(block.stations, count, [&](int index) {
     for (int j = 0; j < corners; ++j) {
       const float a = block.angles[j] * kDegreesToRadians;
-      current[j] = placed(points[index], centre.x + block.radius * std::sin(a), centre.y + block.radius * std::cos(a),
+      current[j] = placedPoint(points[index], centre.x + block.radius * std::sin(a), centre.y + block.radius * std::cos(a),
                           0.0f);
     }
     if (!first) {
@@ -75,7 +69,7 @@ struct DeckEdge {
 };
 
 DeckEdge deckEdge(const DeckShadow& block, const TrackPoint& at, float side) {
-  DeckEdge edge{placed(at, side * block.innerX, 0, 0), placed(at, side * block.outerX, 0, 0)};
+  DeckEdge edge{placedPoint(at, side * block.innerX, 0, 0), placedPoint(at, side * block.outerX, 0, 0)};
   edge.inner.y += block.height;
   edge.outer.y += block.height;
   return edge;
@@ -181,10 +175,10 @@ void drawBoxTunnelShadow(const BoxShadow& block, TrackObject&, const TrackPoint*
   bool first = true;
   forEachStation(block.stations, count, [&](int index) {
     const TrackPoint& at = points[index];
-    c[0] = placed(at, block.xMin, block.yMin, 0);
-    c[1] = placed(at, block.xMax, block.yMin, 0);
-    c[2] = placed(at, block.xMax, block.yMax, 0);
-    c[3] = placed(at, block.xMin, block.yMax, 0);
+    c[0] = placedPoint(at, block.xMin, block.yMin, 0);
+    c[1] = placedPoint(at, block.xMax, block.yMin, 0);
+    c[2] = placedPoint(at, block.xMax, block.yMax, 0);
+    c[3] = placedPoint(at, block.xMin, block.yMax, 0);
     if (!first) {
       Vector3 n;
       triangleNormal(n, p[1], c[1], p[0]);

@@ -41,16 +41,10 @@ void forEachStation(const TrussRecipe& recipe, int count, Visit&& visit) {
   }
 }
 
-Vector3 placed(const TrackPoint& frame, const Vector3& local) {
-  Vector3 point = local;
-  toWorldPoint(frame, point, frame.position, frame.bank);
-  return point;
-}
-
 void drawBrace(const TrussRecipe& recipe, const TrackObject& track, const BraceRow& row, const TrackPoint& previous,
                const TrackPoint& current) {
   Vector3 points[5];
-  for (int k = 0; k < 5; ++k) points[k] = placed(k < 3 ? previous : current, row.points[k]);
+  for (int k = 0; k < 5; ++k) points[k] = placedPoint(k < 3 ? previous : current, row.points[k]);
   points[0].y -= kLeadInDrop;
   const bool shadow = track.shadowFlag != 0;
   if (recipe.braceForm == BraceForm::Tube) {

@@ -18,6 +18,10 @@
 namespace rs1 {
 namespace {
 
+using engine::levelFrame;
+using engine::placedPoint;
+using engine::worldDirection;
+
 using engine::TrackPoint;
 
 // Support slots about every 40 points; the slot walk stops 20 past the end.
@@ -35,30 +39,6 @@ struct BracketGeometry {
   Vector3 k[kColumnTopPoints];  // K1..K7 in the world
   Vector3 up;                   // U: A's up axis in the world
 };
-
-Vector3 placed(const TrackPoint& frame, float x, float y, float z, float bank) {
-  Vector3 p{x, y, z};
-  engine::toWorldPoint(frame, p, frame.position, bank);
-  return p;
-}
-
-Vector3 worldAxis(const TrackPoint& frame, Vector3 local) {
-  engine::toWorldDirection(frame, local, frame.bank);
-  return local;
-}
-
-// The level frame of a direction at `origin`: y dropped, normalised, world up,
-// bank and second angle 0 (a direction with no horizontal part gives zero axes).
-TrackPoint levelFrame(Vector3 direction, const Vector3& origin) {
-  TrackPoint frame{};
-  direction.y = 0.0f;
-  engine::normalizeVector(direction);
-  engine::frameFromDirection(direction, frame, 0.0f, engine::kFrameWorldUp);
-  frame.bank = 0.0f;
-  frame.secondAngle = 0.0f;
-  frame.position = origin;
-  return frame;
-}
 
 // The first slot not below `point`, or the point itself.
 int snapToSlot(int count, int point) {
@@ -82,7 +62,7 @@ void referenceCorner(const BracketSupport& block, const BracketGeometry& g, bool
   switch (block.corner) {
     case BracketCorner::Below:
     case BracketCorner::Above: {
-      const float lean = worldAxis(g.a, Vector3{1, 0, 0}).y;
+      const float lean = worldDirection(g.a, Vector3{1, 0, 0}).y;
       const bool atPlus = block.plusWhenLean < 0 ? lean < 0.0f : lean > 0.0f;
       r = atPlus ? g.aPlus : g.aMinus;
       row = atPlus ? 1 : 0;
@@ -97,8 +77,8 @@ void referenceCorner(const BracketSupport& block, const BracketGeometry& g, bool
     case BracketCorner::PlusSide: {
       const bool minus = block.corner == BracketCorner::MinusSide;
       r = minus ? g.aMinus : g.aPlus;
-      const float uprightA = worldAxis(g.a, Vector3{0, 1, 0}).y;
-      const float uprightB = worldAxis(g.b, Vector3{0, 1, 0}).y;
+      const float uprightA = worldDirection(g.a, Vector3{0, 1, 0}).y;
+      const float uprightB = worldDirection(g.b, Vector3{0, 1, 0}).y;
       if (uprightA > uprightB) r.y = minus ? g.bMinus.y : g.bPlus.y;
       break;
     }
@@ -125,7 +105,7 @@ void referenceCorner(const BracketSupport& block, const BracketGeometry& g, bool
         r.z = extreme(&Vector3::z, positive == out);
       }
       if (wedge) {
-        direction = worldAxis(climbing ? g.a : g.b, Vector3{0, 1, 0}) * -1.0f;
+        direction = worldDirection(climbing ? g.a : g.b, Vector3{0, 1, 0}) * -1.0f;
       } else {
         direction = u * -1.0f;
       }
@@ -172,13 +152,13 @@ bool computeBracket(const BracketSupport& block, TrackObject& track, const Suppo
   g.b = track.currentFrame;
   g.segment = m;
 
-  g.aMinus = placed(g.a, -block.halfWidth, block.cornerY, 0, g.a.bank);
-  g.aPlus = placed(g.a, block.halfWidth, block.cornerY, 0, g.a.bank);
-  g.bMinus = placed(g.b, -block.halfWidth, block.cornerY, 0, g.b.bank);
-  g.bPlus = placed(g.b, block.halfWidth, block.cornerY, 0, g.b.bank);
+  g.aMinus = placedPoint(g.a, -block.halfWidth, block.cornerY, 0, g.a.bank);
+  g.aPlus = placedPoint(g.a, block.halfWidth, block.cornerY, 0, g.a.bank);
+  g.bMinus = placedPoint(g.b, -block.halfWidth, block.cornerY, 0, g.b.bank);
+  g.bPlus = placedPoint(g.b, block.halfWidth, block.cornerY, 0, g.b.bank);
   g.mMinus = (g.aMinus + g.bMinus) * 0.5f;
   g.mPlus = (g.aPlus + g.bPlus) * 0.5f;
-  g.up = worldAxis(g.a, Vector3{0, 1, 0});
+  g.up = worldDirection(g.a, Vector3{0, 1, 0});
 
   const bool climbing = block.levelClimbs ? g.a.forward.y >= 0.0f : g.a.forward.y > 0.0f;
   Vector3 r, direction;
@@ -187,7 +167,7 @@ bool computeBracket(const BracketSupport& block, TrackObject& track, const Suppo
   g.column = levelFrame(direction, r);
   for (int i = 0; i < kColumnTopPoints; ++i) {
     const Vector3& k = block.columnTop[row][i];
-    g.k[i] = placed(g.column, k.x, k.y, k.z, 0.0f);
+    g.k[i] = placedPoint(g.column, k.x, k.y, k.z, 0.0f);
   }
   return true;
 }

@@ -16,11 +16,7 @@ namespace rs12 {
 
 namespace {
 
-Vector3 placed(const TrackPoint& at, const Vector3& local) {
-  Vector3 point = local;
-  engine::toWorldPoint(at, point, at.position, at.bank);
-  return point;
-}
+using engine::placedPoint;
 
 // The horizontal unit direction from `from` toward `to`.
 Vector3 horizontalDirection(const Vector3& from, const Vector3& to) {
@@ -43,8 +39,8 @@ void levelPair(const PlankWalkway& block, const TrackPoint& at, int side, Vector
   Vector3 right{1.0f, 0.0f, 0.0f};
   engine::toWorldDirection(at, right, at.bank);
   const bool up = right.y > 0.0f;
-  const Vector3 p = placed(at, Vector3{up ? block.probeUpP : block.probeDownP, 0.0f, 0.0f});
-  const Vector3 q = placed(at, Vector3{up ? block.probeUpQ : block.probeDownQ, 0.0f, 0.0f});
+  const Vector3 p = placedPoint(at, Vector3{up ? block.probeUpP : block.probeDownP, 0.0f, 0.0f});
+  const Vector3 q = placedPoint(at, Vector3{up ? block.probeUpQ : block.probeDownQ, 0.0f, 0.0f});
   const Vector3& from = up ? p : q;
   const Vector3& to = up ? q : p;
   const Vector3 d = horizontalDirection(from, to);
@@ -76,8 +72,8 @@ void drawPlankWalkway(const PlankWalkway& block, TrackObject& track, const Track
     if (!sides[side] || points == nullptr || count <= 0) continue;
     // -x side: +1 levels at a positive bank, skips at a negative one; +x the reverse.
     const float sign = side == 0 ? 1.0f : -1.0f;
-    Vector3 previousA = placed(points[0], block.edgeA[side]);
-    Vector3 previousB = placed(points[0], block.edgeB[side]);
+    Vector3 previousA = placedPoint(points[0], block.edgeA[side]);
+    Vector3 previousB = placedPoint(points[0], block.edgeB[side]);
     if (block.levelsOnBank && sign * points[0].bank > block.bankLimit) {
       levelPair(block, points[0], side, previousA, previousB);
     }
@@ -88,8 +84,8 @@ void drawPlankWalkway(const PlankWalkway& block, TrackObject& track, const Track
       const int index = engine::snapToLastPoint(engine::sampleIndex(t), count, 20);
       const int shade = engine::shadeIndex(t, index, count);
       const TrackPoint& at = points[index];
-      const Vector3 currentA = placed(at, block.edgeA[side]);
-      const Vector3 currentB = placed(at, block.edgeB[side]);
+      const Vector3 currentA = placedPoint(at, block.edgeA[side]);
+      const Vector3 currentB = placedPoint(at, block.edgeB[side]);
       const float bank = sign * at.bank;
       if (block.levelsOnBank && bank <= -block.bankLimit) {
         pending = true;

@@ -16,6 +16,9 @@
 namespace rs17 {
 namespace {
 
+using engine::levelFrame;
+using engine::placedPoint;
+
 using engine::TrackPoint;
 
 // The point a support stands on. A point past its segment's end lies in the
@@ -40,25 +43,6 @@ bool resolve(const TrackObject& track, const SupportRecord& support, Resolved& o
   }
   out = Resolved{segment, static_cast<int>(point)};
   return true;
-}
-
-Vector3 placed(const TrackPoint& frame, float x, float y, float z, float bank) {
-  Vector3 v{x, y, z};
-  engine::toWorldPoint(frame, v, frame.position, bank);
-  return v;
-}
-
-// The level frame of a direction: y dropped, normalised (a zero vector stays
-// zero, and so does the frame), world up, bank and second angle 0.
-TrackPoint levelFrame(Vector3 direction, const Vector3& origin) {
-  TrackPoint frame{};
-  direction.y = 0.0f;
-  engine::normalizeVector(direction);
-  engine::frameFromDirection(direction, frame, 0.0f, engine::kFrameWorldUp);
-  frame.bank = 0.0f;
-  frame.secondAngle = 0.0f;
-  frame.position = origin;
-  return frame;
 }
 
 const float* colorOf(const engine::SegmentRecord& segment, int entry) {
@@ -93,10 +77,10 @@ bool computeHead(const ConnectorSupport& block, TrackObject& track, Geometry& g)
   const TrackPoint& f2 = track.currentFrame;
   const TrackPoint& f = g.frame;
   const float c = block.cornerY;
-  g.p[0] = placed(f, -block.cornerX, c, 0, f.bank);
-  g.p[1] = placed(f, block.cornerX, c, 0, f.bank);
-  g.p[2] = placed(f2, -block.cornerX, c, 0, f2.bank);
-  g.p[3] = placed(f2, block.cornerX, c, 0, f2.bank);
+  g.p[0] = placedPoint(f, -block.cornerX, c, 0, f.bank);
+  g.p[1] = placedPoint(f, block.cornerX, c, 0, f.bank);
+  g.p[2] = placedPoint(f2, -block.cornerX, c, 0, f2.bank);
+  g.p[3] = placedPoint(f2, block.cornerX, c, 0, f2.bank);
 
   Vector3 across{1, 0, 0};
   engine::toWorldDirection(f, across, f.bank);
@@ -114,11 +98,11 @@ bool computeHead(const ConnectorSupport& block, TrackObject& track, Geometry& g)
   const float x1 = fromFirst ? 0.0f : -w;
   const float x2 = fromFirst ? w : 0.0f;
   const float l = block.legY;
-  g.q[0] = placed(head, x1, l, 0, 0.0f);
-  g.q[1] = placed(head, x2, l, 0, 0.0f);
-  g.q[2] = placed(head, x1, l, block.headLength, 0.0f);
-  g.q[3] = placed(head, x2, l, block.headLength, 0.0f);
-  head.position = placed(head, (x1 + x2) * 0.5f, l, block.headLength * 0.5f, 0.0f);
+  g.q[0] = placedPoint(head, x1, l, 0, 0.0f);
+  g.q[1] = placedPoint(head, x2, l, 0, 0.0f);
+  g.q[2] = placedPoint(head, x1, l, block.headLength, 0.0f);
+  g.q[3] = placedPoint(head, x2, l, block.headLength, 0.0f);
+  head.position = placedPoint(head, (x1 + x2) * 0.5f, l, block.headLength * 0.5f, 0.0f);
   g.column = head;
   return true;
 }
@@ -131,7 +115,7 @@ bool compute(const ConnectorSupport& block, TrackObject& track, const SupportRec
   g.frame = track.currentFrame;
   if (isHead(block.form)) return computeHead(block, track, g);
   const TrackPoint& f = g.frame;
-  const Vector3 origin = placed(f, 0, columnY, 0, f.bank);
+  const Vector3 origin = placedPoint(f, 0, columnY, 0, f.bank);
   const Vector3 direction = block.form == ConnectorForm::CapAcross ? f.up * block.acrossSign : f.forward;
   g.column = levelFrame(direction, origin);
   return true;

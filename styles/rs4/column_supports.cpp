@@ -19,6 +19,10 @@
 namespace rs4 {
 namespace {
 
+using engine::levelFrame;
+using engine::placedPoint;
+using engine::worldDirection;
+
 using engine::TrackPoint;
 
 constexpr int kStubPoints = 5;
@@ -40,30 +44,6 @@ bool locate(const engine::TrackRecord& record, int segment, std::int64_t point, 
   return true;
 }
 
-Vector3 placed(const TrackPoint& frame, float x, float y, float z, float bank) {
-  Vector3 v{x, y, z};
-  engine::toWorldPoint(frame, v, frame.position, bank);
-  return v;
-}
-
-Vector3 worldAxis(const TrackPoint& frame, Vector3 local) {
-  engine::toWorldDirection(frame, local, frame.bank);
-  return local;
-}
-
-// The level frame of a direction: y dropped, normalised, world up, bank and
-// second angle 0, at `origin`.
-TrackPoint levelFrame(Vector3 direction, const Vector3& origin) {
-  TrackPoint frame{};
-  direction.y = 0.0f;
-  engine::normalizeVector(direction);
-  engine::frameFromDirection(direction, frame, 0.0f, engine::kFrameWorldUp);
-  frame.bank = 0.0f;
-  frame.secondAngle = 0.0f;
-  frame.position = origin;
-  return frame;
-}
-
 const float* colorOf(const engine::SegmentRecord& segment, int entry) {
   return segment.colors[entry >= 0 && entry < engine::kSegmentColorCount ? entry : 0];
 }
@@ -83,7 +63,7 @@ bool computeStub(const ColumnSupport& block, TrackObject& track, const SupportRe
   if (!engine::trackFrameAt(track, s, p)) return false;
   const TrackPoint f = track.currentFrame;
 
-  const Vector3 c = placed(f, 0.0f, block.headY, 0.0f, f.bank);
+  const Vector3 c = placedPoint(f, 0.0f, block.headY, 0.0f, f.bank);
   const bool vertical = block.direction == StubDirection::Down || block.direction == StubDirection::Up;
   float length = 0.0f;
   Vector3 g{};
@@ -92,19 +72,19 @@ bool computeStub(const ColumnSupport& block, TrackObject& track, const SupportRe
     float high = -std::numeric_limits<float>::max();
     for (float x : {-block.tiltHalf, block.tiltHalf}) {
       for (float z : {-block.tiltHalf, block.tiltHalf}) {
-        const float y = placed(f, x, block.headY, z, f.bank).y;
+        const float y = placedPoint(f, x, block.headY, z, f.bank).y;
         low = std::min(low, y);
         high = std::max(high, y);
       }
     }
     length = 2.0f * (high - low) + block.stubExtra;
-    g = placed(f, -0.001f, 10.0f, 0.001f, f.bank);
+    g = placedPoint(f, -0.001f, 10.0f, 0.001f, f.bank);
   }
 
   const Vector3 direction =
-      block.direction == StubDirection::AwayFromUp ? worldAxis(f, Vector3{0, 1, 0}) * -1.0f : f.forward;
+      block.direction == StubDirection::AwayFromUp ? worldDirection(f, Vector3{0, 1, 0}) * -1.0f : f.forward;
   const TrackPoint h = levelFrame(direction, c);
-  auto at = [&](float x, float y, float z) { return placed(h, x, y, z, 0.0f); };
+  auto at = [&](float x, float y, float z) { return placedPoint(h, x, y, z, 0.0f); };
 
   Vector3* q = stub.points;
   const float e = block.stubEnd;
@@ -176,18 +156,18 @@ bool computeWedge(const BoxSupport& block, TrackObject& track, const SupportReco
   const TrackPoint f2 = track.currentFrame;
 
   const float hw = block.halfWidth;
-  w.a1 = placed(f1, -hw, -block.depth, 0, f1.bank);
-  w.a2 = placed(f1, hw, -block.depth, 0, f1.bank);
-  w.b1 = placed(f2, -hw, -block.depth, 0, f2.bank);
-  w.b2 = placed(f2, hw, -block.depth, 0, f2.bank);
+  w.a1 = placedPoint(f1, -hw, -block.depth, 0, f1.bank);
+  w.a2 = placedPoint(f1, hw, -block.depth, 0, f1.bank);
+  w.b1 = placedPoint(f2, -hw, -block.depth, 0, f2.bank);
+  w.b2 = placedPoint(f2, hw, -block.depth, 0, f2.bank);
 
-  const bool climbing = worldAxis(f1, Vector3{0, 0, 1}).y > 0.0f;
-  const Vector3 up = worldAxis(climbing ? f1 : f2, Vector3{0, 1, 0});
+  const bool climbing = worldDirection(f1, Vector3{0, 0, 1}).y > 0.0f;
+  const Vector3 up = worldDirection(climbing ? f1 : f2, Vector3{0, 1, 0});
   const Vector3 base = climbing ? (w.a1 + w.a2) * 0.5f : (w.b1 + w.b2) * 0.5f;
   w.pad = levelFrame(Vector3{-up.x, 0.0f, -up.z}, base);
   const float k = climbing ? -hw : hw;
-  w.k1 = placed(w.pad, k, 0, block.reach, 0.0f);
-  w.k2 = placed(w.pad, -k, 0, block.reach, 0.0f);
+  w.k1 = placedPoint(w.pad, k, 0, block.reach, 0.0f);
+  w.k2 = placedPoint(w.pad, -k, 0, block.reach, 0.0f);
   w.segment = s;
   return true;
 }
@@ -249,7 +229,7 @@ std::int32_t placeBoxSupport(const BoxSupport& block, TrackObject& track, Suppor
   Wedge w;
   if (!computeWedge(block, track, support, w)) return 0;
   TrackPoint attachment = w.pad;
-  attachment.position = placed(w.pad, 0, 0, block.reach * 0.5f, 0.0f);
+  attachment.position = placedPoint(w.pad, 0, 0, block.reach * 0.5f, 0.0f);
   if (support.frame != nullptr) *support.frame = attachment;
   return 0;
 }
