@@ -31,6 +31,42 @@ struct Fittings {
   bool chainLift() const { return track.segmentFlags[engine::ownChainLift] != 0; }
 };
 
+enum ListLevel : int { kHighList, kMediumList, kLowList, kListLevels };
+constexpr int kWalkwayDetails = 3;
+
+// The walkway pieces of each list by walkway detail, in drawing order.
+struct WalkwaySet {
+  PieceSlot pieces[3];
+};
+
+constexpr WalkwaySet kWalkwaySets[kListLevels][kWalkwayDetails] = {
+    {
+        {{&StylePlaces::drawHandrailLow, &StylePlaces::drawFlatWalkway}},
+        {{&StylePlaces::drawHandrailMedium, &StylePlaces::drawSteppedWalkway, &StylePlaces::drawWalkwayEdges}},
+        {{&StylePlaces::drawHandrailHigh, &StylePlaces::drawSteppedWalkway, &StylePlaces::drawWalkwayEdges}},
+    },
+    {
+        {{&StylePlaces::drawHandrailLow, &StylePlaces::drawFlatWalkway}},
+        {{&StylePlaces::drawHandrailLow, &StylePlaces::drawSteppedWalkway, &StylePlaces::drawWalkwayEdges}},
+        {{&StylePlaces::drawHandrailMedium, &StylePlaces::drawSteppedWalkway, &StylePlaces::drawWalkwayEdges}},
+    },
+    {
+        {{&StylePlaces::drawHandrailLow, &StylePlaces::drawFlatWalkway}},
+        {{&StylePlaces::drawHandrailLow, &StylePlaces::drawFlatWalkway}},
+        {{&StylePlaces::drawHandrailLow, &StylePlaces::drawSteppedWalkway}},
+    },
+};
+
+// Draws the list's walkway pieces; false for a walkway detail the lists do not know.
+bool drawWalkwaySet(const Fittings& f, ListLevel level) {
+  const int detail = f.options.walkwayDetail;
+  if (detail < 0 || detail >= kWalkwayDetails) return false;
+  for (PieceSlot piece : kWalkwaySets[level][detail].pieces) {
+    if (piece != nullptr) f.draw(piece);
+  }
+  return true;
+}
+
 bool everyWalkwayType(int type) { return type >= 1 && type <= kLastSegmentType && type != kBrakeSegmentType; }
 bool lowerWalkwayType(int type) { return type == 3 || type == 4 || type == 6 || type == 7 || type == 8; }
 
@@ -67,26 +103,7 @@ void drawFittingsHigh(TrackObject& track, const TrackPoint* points, int count) {
   }
   const Fittings f{track, points, count, *options, segment->type};
   if (everyWalkwayType(f.type)) {
-    bool known = true;
-    switch (options->walkwayDetail) {
-      case 0:
-        f.draw(&StylePlaces::drawHandrailLow);
-        f.draw(&StylePlaces::drawFlatWalkway);
-        break;
-      case 1:
-        f.draw(&StylePlaces::drawHandrailMedium);
-        f.draw(&StylePlaces::drawSteppedWalkway);
-        f.draw(&StylePlaces::drawWalkwayEdges);
-        break;
-      case 2:
-        f.draw(&StylePlaces::drawHandrailHigh);
-        f.draw(&StylePlaces::drawSteppedWalkway);
-        f.draw(&StylePlaces::drawWalkwayEdges);
-        break;
-      default:
-        known = false;
-        break;
-    }
+    const bool known = drawWalkwaySet(f, kHighList);
     if (known && f.chainLift()) f.draw(&StylePlaces::drawLiftMechanismHigh);
   }
   if (track.limFlag != 0) f.draw(&StylePlaces::drawLinearMotors, options->limDetail);
@@ -123,24 +140,7 @@ void drawFittingsMedium(TrackObject& track, const TrackPoint* points, int count)
   }
   const Fittings f{track, points, count, *options, segment->type};
   if (lowerWalkwayType(f.type)) {
-    switch (options->walkwayDetail) {
-      case 0:
-        f.draw(&StylePlaces::drawHandrailLow);
-        f.draw(&StylePlaces::drawFlatWalkway);
-        break;
-      case 1:
-        f.draw(&StylePlaces::drawHandrailLow);
-        f.draw(&StylePlaces::drawSteppedWalkway);
-        f.draw(&StylePlaces::drawWalkwayEdges);
-        break;
-      case 2:
-        f.draw(&StylePlaces::drawHandrailMedium);
-        f.draw(&StylePlaces::drawSteppedWalkway);
-        f.draw(&StylePlaces::drawWalkwayEdges);
-        break;
-      default:
-        break;
-    }
+    drawWalkwaySet(f, kMediumList);
     if (f.chainLift()) {
       const int lift = options->liftDetail;
       if (lift == 0 || lift == 1) f.draw(&StylePlaces::drawLiftMechanismLow);
@@ -186,14 +186,7 @@ void drawFittingsLow(TrackObject& track, const TrackPoint* points, int count) {
   }
   const Fittings f{track, points, count, *options, segment->type};
   if (lowerWalkwayType(f.type)) {
-    const int detail = options->walkwayDetail;
-    if (detail == 0 || detail == 1) {
-      f.draw(&StylePlaces::drawHandrailLow);
-      f.draw(&StylePlaces::drawFlatWalkway);
-    } else if (detail == 2) {
-      f.draw(&StylePlaces::drawHandrailLow);
-      f.draw(&StylePlaces::drawSteppedWalkway);
-    }
+    drawWalkwaySet(f, kLowList);
     if (f.chainLift() && options->liftDetail == 2) f.draw(&StylePlaces::drawLiftMechanismLow);
   }
   if (track.limFlag != 0) f.draw(&StylePlaces::drawLinearMotors, options->limDetail);
