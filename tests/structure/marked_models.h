@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/style/style_table.h"
-#include "rails_scene.h"
+#include "tests/rails/rails_scene.h"
 #include "tests/support/gl_recorder.h"
 
 namespace structuretest {

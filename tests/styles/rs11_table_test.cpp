@@ -13,7 +13,7 @@
 #include "engine/abi/style_info.h"
 #include "engine/style/engine_style.h"
 #include "styles/rs11/places.h"
-#include "tests/styles/style_table_checks.h"
+#include "tests/styles/style_scene.h"
 #include "tests/support/gl_recorder.h"
 
 namespace {

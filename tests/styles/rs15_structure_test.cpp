@@ -4,28 +4,28 @@
 #include <gtest/gtest.h>
 
 #include "engine/track/pipeline.h"
-#include "piece_scene.h"
+#include "tests/styles/style_scene.h"
 #include "styles/rs15/structure.h"
 
 namespace {
 
 using namespace engine;
-using piecetest::braceEnds;
-using piecetest::braces;
-using piecetest::expectNear;
+using styletest::braceEnds;
+using styletest::braces;
+using styletest::expectNear;
 using glrec::Primitive;
 
-constexpr StylePlaces kRs15 = piecetest::placesWith(rs15::bindStructurePieces);
+constexpr StylePlaces kRs15 = styletest::placesWith(rs15::bindStructurePieces);
 const StructurePieces& kTieOnly = kRs15.structure[0];
 const StructurePieces& kCross = kRs15.structure[1];
 const StructurePieces& kQuad = kRs15.structure[2];
 
 enum Tie { High, Low, EngineQuadHigh, EngineQuadLow };
 
-class Rs15Structure : public piecetest::PieceScene {
+class Rs15Structure : public styletest::StyleScene {
  protected:
   Rs15Structure()
-      : PieceScene(kRs15, {rs15::kTie, rs15::kTieLow, ModelRole::StructureHighQuad, ModelRole::StructureLowQuad}) {}
+      : StyleScene(kRs15, {rs15::kTie, rs15::kTieLow, ModelRole::StructureHighQuad, ModelRole::StructureLowQuad}) {}
 };
 
 // Ties about every 40 points in every list, the low list included.
@@ -39,7 +39,7 @@ TEST_F(Rs15Structure, TieOnlyPiecesDrawTiesAlone) {
   const float zs[] = {40, 80, 120, 160, 199};
   const double shades[] = {0.1, 0.1, 0.1, 0.1, 0.4};  // shades 2, 2, 2, 2, 4 of colour 3
   for (const Case& c : cases) {
-    scene_.track.bracePhase = 1;
+    scene.track.bracePhase = 1;
     const std::vector<Primitive> drawn = draw(*c.piece, 200);
     const std::vector<structuretest::PlacedModel> ties = models_.models(drawn);
     EXPECT_EQ(drawn.size(), ties.size()) << c.what << ": nothing but ties";
@@ -49,7 +49,7 @@ TEST_F(Rs15Structure, TieOnlyPiecesDrawTiesAlone) {
       expectNear(ties[i].origin, {0, 0, zs[i]}, c.what);
       EXPECT_NEAR(ties[i].colour[0], shades[i], 1e-6) << c.what;
     }
-    EXPECT_EQ(scene_.track.bracePhase, 1) << c.what << ": the phase is not touched";
+    EXPECT_EQ(scene.track.bracePhase, 1) << c.what << ": the phase is not touched";
   }
   EXPECT_EQ(kTieOnly.medium, kTieOnly.high);
 }
@@ -74,7 +74,7 @@ TEST_F(Rs15Structure, CrossBracesZigZagBetweenTheTies) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    scene_.track.bracePhase = c.startPhase;
+    scene.track.bracePhase = c.startPhase;
     const std::vector<Primitive> drawn = draw(*c.piece, c.count);
     const std::vector<structuretest::PlacedModel> ties = models_.models(drawn);
     ASSERT_EQ(ties.size(), c.zs.size());
@@ -94,19 +94,19 @@ TEST_F(Rs15Structure, CrossBracesZigZagBetweenTheTies) {
       expectNear(ends.back, {x, 0, from[i]}, "brace start", c.tolerance);
       expectNear(ends.front, {-x, 0, from[i + 1]}, "brace end", c.tolerance);
       if (c.braceVertices != 6) {
-        EXPECT_NEAR(piecetest::distanceFromAxis(b[i], ends), 0.15, 1e-3) << "radius";
+        EXPECT_NEAR(styletest::distanceFromAxis(b[i], ends), 0.15, 1e-3) << "radius";
       }
     }
-    EXPECT_EQ(scene_.track.bracePhase, (c.startPhase + static_cast<int>(c.zs.size())) % 2);
+    EXPECT_EQ(scene.track.bracePhase, (c.startPhase + static_cast<int>(c.zs.size())) % 2);
   }
 }
 
 TEST_F(Rs15Structure, ShortSegmentsGetNothing) {
   for (const SegmentPiece* piece : {&kTieOnly.high, &kTieOnly.low, &kCross.high, &kCross.medium, &kCross.low}) {
     for (int count : {0, 1, 20}) {
-      scene_.track.bracePhase = 0;
+      scene.track.bracePhase = 0;
       EXPECT_TRUE(draw(*piece, count).empty()) << count;
-      EXPECT_EQ(scene_.track.bracePhase, 0);
+      EXPECT_EQ(scene.track.bracePhase, 0);
     }
   }
 }
@@ -137,7 +137,7 @@ TEST_F(Rs15Structure, QuadBelowWithoutCrossTies) {
       EXPECT_NEAR(v.object[1], -3.5, 0.25 + 1e-5);
     }
   }
-  EXPECT_EQ(scene_.track.bracePhase, 1);
+  EXPECT_EQ(scene.track.bracePhase, 1);
   // Medium and low: ribbons, stations every 40 and 80.
   EXPECT_EQ(braces(draw(kQuad.medium, 200)).size(), 20u);
   EXPECT_EQ(braces(draw(kQuad.low, 200)).size(), 8u);
@@ -153,11 +153,11 @@ TEST_F(Rs15Structure, ListBuilderDrawsTheQuadForStructureStyleTwo) {
   };
   const Case cases[] = {{0, false, 5, 0}, {1, false, 5, 5}, {2, true, 0, 20}, {3, false, 5, 0}};
   for (const Case& c : cases) {
-    SegmentRecord& segment = scene_.setSegment(1, railtest::straightPoints(200));
+    SegmentRecord& segment = scene.setSegment(1, railtest::straightPoints(200));
     segment.structureStyle = c.style;
-    buildSegmentListHigh(scene_.track, 1);
+    buildSegmentListHigh(scene.track, 1);
     glrec::Recorder::instance().clearCalls();
-    glCallList(static_cast<GLuint>(scene_.track.highLists[1]));
+    glCallList(static_cast<GLuint>(scene.track.highLists[1]));
     const std::vector<Primitive> drawn = railtest::drawnPrimitives();
     // Spine strips 3.5 below, under either rail (x +-1.5).
     std::size_t plusX = 0, minusX = 0, bracesBelowOrAcross = 0;

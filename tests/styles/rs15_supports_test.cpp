@@ -5,16 +5,16 @@
 
 #include <cstring>
 
-#include "piece_scene.h"
+#include "tests/styles/style_scene.h"
 #include "styles/rs15/supports.h"
 
 namespace {
 
 using namespace engine;
-using piecetest::expectNear;
+using styletest::expectNear;
 using glrec::Primitive;
 
-constexpr StylePlaces kRs15 = piecetest::placesWith(rs15::bindPlateSupports);
+constexpr StylePlaces kRs15 = styletest::placesWith(rs15::bindPlateSupports);
 
 std::vector<ModelRole> supportRoles() {
   std::vector<ModelRole> roles;
@@ -29,11 +29,11 @@ constexpr int connector(int set, int model) { return set * 4 + model; }
 constexpr float kReach = 1.6286497f;
 constexpr float kBelow = 0.25f - kReach;  // the lower corners of types 1, 2, 4 and 5
 
-class Rs15Supports : public piecetest::PieceScene {
+class Rs15Supports : public styletest::StyleScene {
  protected:
-  Rs15Supports() : PieceScene(kRs15, supportRoles()) {
-    scene_.setSegmentCount(3);
-    for (int s = 1; s <= 2; ++s) scene_.setSegment(s, railtest::straightPoints(200));
+  Rs15Supports() : StyleScene(kRs15, supportRoles()) {
+    scene.setSegmentCount(3);
+    for (int s = 1; s <= 2; ++s) scene.setSegment(s, railtest::straightPoints(200));
   }
 
   TrackPoint place(int type, int connectorType) {
@@ -44,7 +44,7 @@ class Rs15Supports : public piecetest::PieceScene {
     r.connectorType = connectorType;
     r.frame = &frame_;
     std::memset(&frame_, 0x7f, sizeof frame_);
-    EXPECT_EQ(stylePlaces().placeSupport(scene_.track, r), 0);
+    EXPECT_EQ(stylePlaces().placeSupport(scene.track, r), 0);
     return frame_;
   }
 
@@ -55,7 +55,7 @@ class Rs15Supports : public piecetest::PieceScene {
     r.supportType = type;
     r.connectorType = connectorType;
     glrec::Recorder::instance().clearCalls();
-    stylePlaces().drawSupport(scene_.track, r);
+    stylePlaces().drawSupport(scene.track, r);
     return railtest::drawnPrimitives();
   }
 
@@ -93,7 +93,7 @@ TEST_F(Rs15Supports, AttachmentFramePerSupportAndConnectorType) {
 // and the attachment frame at the plate, not 4.5 below the track.
 TEST_F(Rs15Supports, EveryStructureStyleGetsPlateAndConnector) {
   for (std::uint8_t style : {0, 1, 2}) {
-    scene_.segment(1).structureStyle = style;
+    scene.segment(1).structureStyle = style;
     const std::vector<Primitive> drawn = render(1, 1);
     ASSERT_EQ(drawn.size(), 2u) << int(style);
     EXPECT_EQ(drawn[0].mode, static_cast<GLenum>(GL_TRIANGLE_STRIP));
@@ -106,7 +106,7 @@ TEST_F(Rs15Supports, EveryStructureStyleGetsPlateAndConnector) {
 }
 
 TEST_F(Rs15Supports, ConnectorModelsAndDispatch) {
-  scene_.setSegment(1, railtest::straightPoints(200, 0, 10.0f));
+  scene.setSegment(1, railtest::straightPoints(200, 0, 10.0f));
   struct Case {
     int type, connectorType, marker;
   };

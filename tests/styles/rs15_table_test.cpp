@@ -6,7 +6,7 @@
 #include "engine/abi/style_info.h"
 #include "engine/style/engine_style.h"
 #include "styles/rs15/rs15.h"
-#include "tests/styles/style_table_checks.h"
+#include "tests/styles/style_scene.h"
 
 namespace {
 

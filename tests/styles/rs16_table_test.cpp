@@ -15,7 +15,7 @@
 #include "engine/abi/style_info.h"
 #include "engine/style/engine_style.h"
 #include "styles/rs16/places.h"
-#include "tests/styles/style_table_checks.h"
+#include "tests/styles/style_scene.h"
 #include "tests/support/gl_recorder.h"
 
 namespace {

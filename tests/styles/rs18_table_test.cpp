@@ -14,7 +14,7 @@
 #include "engine/style/engine_style.h"
 #include "styles/rs18/places.h"
 #include "tests/styles/rs7_info_check.h"
-#include "tests/styles/style_table_checks.h"
+#include "tests/styles/style_scene.h"
 
 // Every file the test program opens, recorded by the linker's wrap of fopen.
 namespace {

@@ -15,7 +15,7 @@
 #include "styles/rs19/places.h"
 #include "styles/rs7/rs7.h"
 #include "tests/styles/rs7_info_check.h"
-#include "tests/styles/style_table_checks.h"
+#include "tests/styles/style_scene.h"
 
 // Every file the test program opens, recorded by the linker's wrap of fopen.
 namespace {

@@ -16,7 +16,7 @@
 #include "styles/rs15/rs15.h"
 #include "styles/rs15/station_body.h"
 #include "styles/rs6/rs6.h"
-#include "tests/styles/style_table_checks.h"
+#include "tests/styles/style_scene.h"
 #include "tests/support/gl_recorder.h"
 
 // Every file the test program opens, recorded by the linker's wrap of fopen.

@@ -13,7 +13,7 @@
 #include "engine/abi/exports.h"
 #include "engine/abi/style_info.h"
 #include "styles/rs2/places.h"
-#include "tests/styles/style_table_checks.h"
+#include "tests/styles/style_scene.h"
 
 // Every file the test program opens, recorded by the linker's wrap of fopen.
 namespace {

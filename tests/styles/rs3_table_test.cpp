@@ -15,7 +15,7 @@
 #include "engine/abi/style_info.h"
 #include "engine/style/engine_style.h"
 #include "styles/rs3/places.h"
-#include "tests/styles/style_table_checks.h"
+#include "tests/styles/style_scene.h"
 #include "tests/support/gl_recorder.h"
 
 // Every file the test program opens, recorded by the linker's wrap of fopen.

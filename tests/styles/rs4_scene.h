@@ -1,22 +1,18 @@
 #pragma once
-// A test ride with rs4's places in the test program's table and marked models
-// behind the roles rs4's structure, support and trackside pieces draw.
-
-#include <gtest/gtest.h>
-
-#include <vector>
+// rs4's places on the shared style scene, with marked models behind the roles
+// its structure, support and trackside pieces draw.
 
 #include "engine/track/pipeline.h"
-#include "engine/track/segment_setup.h"
-#include "marked_models.h"
-#include "rails_scene.h"
 #include "styles/rs4/places.h"
+#include "tests/styles/style_scene.h"
 
 namespace rs4test {
 
 using engine::ModelRole;
 using engine::Vector3;
 using glrec::Primitive;
+using styletest::at;
+using styletest::expectNear;
 
 // Marker of each role: its position in this list.
 enum Marker : int {
@@ -33,68 +29,16 @@ enum Marker : int {
 };
 
 inline std::vector<ModelRole> markedRoles() {
-  std::vector<ModelRole> roles = {rs4::kTubeTieHigh,       rs4::kBoxTie,         rs4::kTubeTieLow,
-                                  ModelRole::BrakeLow,     ModelRole::BrakeMedium, ModelRole::BrakeHigh,
-                                  ModelRole::LinearMotorLow, ModelRole::LinearMotorMedium,
-                                  ModelRole::LinearMotorHigh};
-  for (int type = 0; type < 5; ++type)
-    for (int s = 0; s < 4; ++s) roles.push_back(engine::supportConnectorRole(type, s));
-  return roles;
+  return styletest::withConnectorRoles({rs4::kTubeTieHigh, rs4::kBoxTie, rs4::kTubeTieLow, ModelRole::BrakeLow,
+                                        ModelRole::BrakeMedium, ModelRole::BrakeHigh, ModelRole::LinearMotorLow,
+                                        ModelRole::LinearMotorMedium, ModelRole::LinearMotorHigh});
 }
 
 inline int connectorMarker(int type, int s) { return kConnector0 + type * 4 + s; }
 
-class Rs4Scene : public ::testing::Test {
+class Rs4Scene : public styletest::StyleScene {
  protected:
-  Rs4Scene() : models_(scene, markedRoles()) {
-    railtest::testStyle().places = rs4::places();
-    scene.options.supportDetail = 1;
-    scene.trackRecord->stationIndex = 400;
-    scene.trackRecord->shiftedIndex = 400;
-    scene.ride.shiftedSegment = 400;
-  }
-
-  // Segment `index`: `count` straight points from z = zFrom, of this type and kind.
-  engine::SegmentRecord& segment(int index, int count, int type = 0, float zFrom = 0.0f, int bankFrom = -1,
-                                 float bank = 0.0f, int kind = 0) {
-    std::vector<engine::TrackPoint> points = railtest::straightPoints(count, bankFrom, bank);
-    for (engine::TrackPoint& p : points) p.position.z += zFrom;
-    engine::SegmentRecord& record = scene.setSegment(index, std::move(points));
-    record.type = static_cast<std::uint8_t>(type);
-    record.kind = static_cast<std::uint8_t>(kind);
-    for (int c = 0; c < 6; ++c) {
-      record.colors[c][0] = 0.1f * static_cast<float>(c + 1);
-      record.colors[c][1] = 0.01f * static_cast<float>(index);
-      record.colors[c][2] = 0.5f;
-    }
-    return record;
-  }
-
-  // Sets up segment s with the engine's beginSegment and forgets the calls so far.
-  void begin(int s) {
-    scene.track.currentSegment = s;
-    engine::beginSegment(scene.track, s);
-    glrec::Recorder::instance().clearCalls();
-  }
-
-  std::vector<Primitive> drawn() const { return railtest::drawnPrimitives(); }
-  std::vector<structuretest::PlacedModel> placedModels() const { return models_.models(drawn()); }
-  std::vector<int> markers() const {
-    std::vector<int> out;
-    for (const auto& m : placedModels()) out.push_back(m.marker);
-    return out;
-  }
-
-  railtest::RailsScene scene;
-  structuretest::MarkedModels models_;
+  Rs4Scene() : StyleScene(rs4::places(), markedRoles()) { scene.options.supportDetail = 1; }
 };
-
-inline Vector3 at(const glrec::Vertex& v) { return structuretest::at(v); }
-
-inline void expectNear(const Vector3& got, const Vector3& want, const char* what = "", double eps = 2e-3) {
-  EXPECT_NEAR(got.x, want.x, eps) << what;
-  EXPECT_NEAR(got.y, want.y, eps) << what;
-  EXPECT_NEAR(got.z, want.z, eps) << what;
-}
 
 }  // namespace rs4test

@@ -14,7 +14,7 @@
 #include "engine/style/engine_style.h"
 #include "styles/rs4/places.h"
 #include "styles/rs6/rs6.h"
-#include "tests/styles/style_table_checks.h"
+#include "tests/styles/style_scene.h"
 
 // Every file the test program opens, recorded by the linker's wrap of fopen.
 namespace {

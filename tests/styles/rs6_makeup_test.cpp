@@ -6,7 +6,7 @@
 #include "engine/style/engine_style.h"
 #include "styles/rs6/structure.h"
 #include "styles/rs6/supports.h"
-#include "tests/styles/style_table_checks.h"
+#include "tests/styles/style_scene.h"
 
 namespace {
 

@@ -3,27 +3,27 @@
 
 #include <gtest/gtest.h>
 
-#include "piece_scene.h"
+#include "tests/styles/style_scene.h"
 #include "styles/rs6/structure.h"
 
 namespace {
 
 using namespace engine;
-using piecetest::braceEnds;
-using piecetest::braces;
-using piecetest::expectNear;
+using styletest::braceEnds;
+using styletest::braces;
+using styletest::expectNear;
 using glrec::Primitive;
 
-constexpr StylePlaces kRs6 = piecetest::placesWith(rs6::bindStructurePieces);
+constexpr StylePlaces kRs6 = styletest::placesWith(rs6::bindStructurePieces);
 const StructurePieces& kTri = kRs6.structure[1];
 const StructurePieces& kQuad = kRs6.structure[2];
 
 enum Tie { HighNormal, LowNormal, HighTri, LowTri, HighQuad, LowQuad };
 
-class Rs6Structure : public piecetest::PieceScene {
+class Rs6Structure : public styletest::StyleScene {
  protected:
   Rs6Structure()
-      : PieceScene(kRs6, {ModelRole::StructureHighNormal, ModelRole::StructureLowNormal, ModelRole::StructureHighTri,
+      : StyleScene(kRs6, {ModelRole::StructureHighNormal, ModelRole::StructureLowNormal, ModelRole::StructureHighTri,
                           ModelRole::StructureLowTri, ModelRole::StructureHighQuad, ModelRole::StructureLowQuad}) {}
 
   // Tube rings are exact; a ribbon's edge middles lie within the radius.
@@ -61,7 +61,7 @@ TEST_F(Rs6Structure, TriDiagonalsStandAboveTheRails) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    scene_.track.bracePhase = c.startPhase;
+    scene.track.bracePhase = c.startPhase;
     const std::vector<Primitive> drawn = draw(*c.piece, c.count);
     const std::vector<structuretest::PlacedModel> ties = models_.models(drawn);
     ASSERT_EQ(ties.size(), c.zs.size());
@@ -93,7 +93,7 @@ TEST_F(Rs6Structure, TriDiagonalsStandAboveTheRails) {
         for (const glrec::Vertex& v : brace.vertices) ASSERT_GT(v.object[1], 0.4) << "above the rails";
       }
     }
-    EXPECT_EQ(scene_.track.bracePhase, (c.startPhase + static_cast<int>(n)) % 2);
+    EXPECT_EQ(scene.track.bracePhase, (c.startPhase + static_cast<int>(n)) % 2);
   }
 }
 
@@ -120,7 +120,7 @@ TEST_F(Rs6Structure, LowSpinesFollowTheSupportDetail) {
   };
   const Case cases[] = {{&kTri.low, 0, 1}, {&kTri.low, 1, 2}, {&kQuad.low, 0, 2}, {&kQuad.low, 3, 4}};
   for (const Case& c : cases) {
-    scene_.options.supportDetail = c.supportDetail;
+    scene.options.supportDetail = c.supportDetail;
     const std::vector<Primitive> drawn = draw(*c.piece, 200);
     EXPECT_EQ(structuretest::ofMode(drawn, GL_TRIANGLE_STRIP).size(), c.strips) << c.supportDetail;
     EXPECT_EQ(models_.models(drawn).size(), 2u);
@@ -155,7 +155,7 @@ TEST_F(Rs6Structure, QuadTrussAboveTheRails) {
   expectNear(braceEnds(b[9]).back, {-1.511f, 3.5f, 0}, "top cross start");
   expectNear(braceEnds(b[9]).front, {1.51f, 3.5f, 43}, "top cross end");
   expectNear(braceEnds(b[10]).back, {1.511f, 3.5f, 43}, "second top cross start");
-  EXPECT_EQ(scene_.track.bracePhase, 1);
+  EXPECT_EQ(scene.track.bracePhase, 1);
   // Spines at (+-2, 3.5): the +x tube's strips, then the -x tube's.
   const std::vector<Primitive> strips = structuretest::ofMode(drawn, GL_TRIANGLE_STRIP);
   ASSERT_FALSE(strips.empty());

@@ -6,16 +6,16 @@
 
 #include <cstring>
 
-#include "piece_scene.h"
+#include "tests/styles/style_scene.h"
 #include "styles/rs6/supports.h"
 
 namespace {
 
 using namespace engine;
-using piecetest::expectNear;
+using styletest::expectNear;
 using glrec::Primitive;
 
-constexpr StylePlaces kRs6 = piecetest::placesWith(rs6::bindPlateSupports);
+constexpr StylePlaces kRs6 = styletest::placesWith(rs6::bindPlateSupports);
 
 std::vector<ModelRole> supportRoles() {
   std::vector<ModelRole> roles;
@@ -32,15 +32,15 @@ constexpr int connector(int set, int model) { return set * 4 + model; }
 constexpr float kReach = 1.6286497f;
 constexpr float kAbove = kReach - 0.25f;
 
-class Rs6Supports : public piecetest::PieceScene {
+class Rs6Supports : public styletest::StyleScene {
  protected:
-  Rs6Supports() : PieceScene(kRs6, supportRoles()) {
-    scene_.setSegmentCount(3);
+  Rs6Supports() : StyleScene(kRs6, supportRoles()) {
+    scene.setSegmentCount(3);
     for (int s = 1; s <= 2; ++s) setStraight(s);
   }
 
   void setStraight(int segment, float bank = 0.0f) {
-    SegmentRecord& record = scene_.setSegment(segment, railtest::straightPoints(200, 0, bank));
+    SegmentRecord& record = scene.setSegment(segment, railtest::straightPoints(200, 0, bank));
     for (int k = 0; k < 3; ++k) {
       record.colors[2][k] = 0.3f;
       record.colors[4][k] = 0.6f;
@@ -60,19 +60,19 @@ class Rs6Supports : public piecetest::PieceScene {
   TrackPoint place(int type, int connectorType) {
     SupportRecord r = support(type, connectorType);
     std::memset(&frame_, 0x7f, sizeof frame_);
-    EXPECT_EQ(stylePlaces().placeSupport(scene_.track, r), 0);
+    EXPECT_EQ(stylePlaces().placeSupport(scene.track, r), 0);
     EXPECT_EQ(r.point, 40);
     return frame_;
   }
 
   std::vector<Primitive> render(int type, int connectorType) {
     glrec::Recorder::instance().clearCalls();
-    stylePlaces().drawSupport(scene_.track, support(type, connectorType));
+    stylePlaces().drawSupport(scene.track, support(type, connectorType));
     return railtest::drawnPrimitives();
   }
 
   Vector3 world(float x, float y, float z = 0) const {
-    const TrackPoint& at = scene_.points(1)[40];
+    const TrackPoint& at = scene.points(1)[40];
     Vector3 p{x, y, z};
     toWorldPoint(at, p, at.position, at.bank);
     return p;
@@ -142,7 +142,7 @@ TEST_F(Rs6Supports, AttachmentFramePerSupportAndConnectorType) {
 TEST_F(Rs6Supports, TypesFourAndFiveFaceTheBankedUpDirection) {
   setStraight(1, 30.0f);
   Vector3 up{0, 1, 0};
-  toWorldDirection(scene_.points(1)[40], up, 30.0f);
+  toWorldDirection(scene.points(1)[40], up, 30.0f);
   up.y = 0;
   normalizeVector(up);
   const Vector3 centre = (world(-1, kAbove) + world(1, kAbove)) * 0.5f;
@@ -241,15 +241,15 @@ TEST_F(Rs6Supports, ConnectorModelsBySupportType) {
 // lookup puts point 0 (the end of the segment before).
 TEST_F(Rs6Supports, SegmentsOfNoOrOnePoint) {
   for (int count : {0, 1}) {
-    scene_.setSegment(1, railtest::straightPoints(count));
+    scene.setSegment(1, railtest::straightPoints(count));
     for (int type : {0, 1, 4}) {
       SupportRecord r = support(type, 0, 0);
       glrec::Recorder::instance().clearCalls();
-      stylePlaces().drawSupport(scene_.track, r);
+      stylePlaces().drawSupport(scene.track, r);
       const std::vector<Primitive> drawn = railtest::drawnPrimitives();
       std::memset(&frame_, 0x7f, sizeof frame_);
       const TrackPoint before = frame_;
-      EXPECT_EQ(stylePlaces().placeSupport(scene_.track, r), 0);
+      EXPECT_EQ(stylePlaces().placeSupport(scene.track, r), 0);
       EXPECT_EQ(r.point, 0);
       if (count == 0) {
         EXPECT_TRUE(drawn.empty()) << type;
@@ -266,7 +266,7 @@ TEST_F(Rs6Supports, SegmentsOfNoOrOnePoint) {
 // 4.5 above the track along its banked up axis, without connector offset.
 TEST_F(Rs6Supports, OtherStructuresGetTheStructureConnectorAbove) {
   setStraight(1, 90.0f);
-  scene_.segment(1).structureStyle = 2;
+  scene.segment(1).structureStyle = 2;
   for (int type : {0, 1, 2, 3, 4, 5}) {
     const std::vector<Primitive> drawn = render(type, 4);
     const std::vector<structuretest::PlacedModel> placed = models_.models(drawn);
