@@ -11,6 +11,16 @@
 
 namespace {
 
+// The first bytes of a file read through openFile, or "(none)" when it does not open.
+std::string readText(const std::string& path) {
+  std::FILE* f = platform::openFile(path.c_str(), "rb");
+  if (f == nullptr) return "(none)";
+  char text[16] = {};
+  std::fread(text, 1, sizeof text - 1, f);
+  std::fclose(f);
+  return text;
+}
+
 TEST(FormatPath, FitsOrFailsWithEmptyBuffer) {
   char buffer[16];
   EXPECT_TRUE(platform::formatPath(buffer, sizeof buffer, "%sStyles", "C:\\"));
@@ -58,14 +68,7 @@ TEST(OpenFile, ResolvesAPathWithoutRegardToCase) {
   std::ofstream(root / "Styles/Models/wood.png") << "lower";
   std::ofstream(root / "Styles/Models/WOOD.png") << "upper";
   std::string base = root.string() + "/";
-  auto read = [&](const std::string& relative) {
-    std::FILE* f = platform::openFile((base + relative).c_str(), "rb");
-    if (f == nullptr) return std::string("(none)");
-    char text[16] = {};
-    std::fread(text, 1, sizeof text - 1, f);
-    std::fclose(f);
-    return std::string(text);
-  };
+  auto read = [&](const std::string& relative) { return readText(base + relative); };
   EXPECT_EQ(read("Styles\\Models\\Bench2.kzm"), "bench");
   EXPECT_EQ(read("styles\\MODELS\\bench2.kzm"), "bench");
   // An exact name wins; of two that differ only in case, the first in byte order.
@@ -97,21 +100,13 @@ TEST(OpenFile, ReadsOnlyRegularFiles) {
   testsupport::NamedPipe pipe(base + "Styles/Pipe.png");
   ASSERT_TRUE(pipe.made());
 
-  auto read = [&](const std::string& path) {
-    std::FILE* f = platform::openFile(path.c_str(), "rb");
-    if (f == nullptr) return std::string("(none)");
-    char text[16] = {};
-    std::fread(text, 1, sizeof text - 1, f);
-    std::fclose(f);
-    return std::string(text);
-  };
-  EXPECT_EQ(read(base + "Styles\\plain.png"), "plain");
-  EXPECT_EQ(read(base + "STYLES\\PLAIN.PNG"), "plain") << "found without regard to case";
-  EXPECT_EQ(read(base + "Styles\\linked.png"), "plain") << "a link to a regular file is read";
-  EXPECT_EQ(read(base + "Styles\\Pipe.png"), "(none)");
-  EXPECT_EQ(read(base + "styles\\pipe.PNG"), "(none)") << "a pipe found without regard to case";
-  EXPECT_EQ(read(base + "Styles\\Folder.png"), "(none)");
-  EXPECT_EQ(read("/dev/null"), "(none)");
+  EXPECT_EQ(readText(base + "Styles\\plain.png"), "plain");
+  EXPECT_EQ(readText(base + "STYLES\\PLAIN.PNG"), "plain") << "found without regard to case";
+  EXPECT_EQ(readText(base + "Styles\\linked.png"), "plain") << "a link to a regular file is read";
+  EXPECT_EQ(readText(base + "Styles\\Pipe.png"), "(none)");
+  EXPECT_EQ(readText(base + "styles\\pipe.PNG"), "(none)") << "a pipe found without regard to case";
+  EXPECT_EQ(readText(base + "Styles\\Folder.png"), "(none)");
+  EXPECT_EQ(readText("/dev/null"), "(none)");
   std::FILE* both = platform::openFile((base + "Styles\\plain.png").c_str(), "r+b");
   ASSERT_NE(both, nullptr) << "a regular file opens for reading and writing";
   std::fclose(both);
