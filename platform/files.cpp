@@ -1,11 +1,14 @@
 #include "platform/files.h"
 
 #include <cstdarg>
+#include <cstring>
 
 #ifndef _WIN32
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace platform {
@@ -41,6 +44,24 @@ std::string entryIgnoringCase(const std::string& folder, const std::string& name
   }
   ::closedir(dir);
   return found;
+}
+
+// Opens `path` for reading ("r" modes) only when it is a regular file. The open
+// does not wait: a named pipe or a device would block fopen until something
+// writes to it or the line comes up, so it is turned down like a folder.
+std::FILE* openRegularFile(const std::string& path, const char* mode) {
+  const int access = std::strchr(mode, '+') != nullptr ? O_RDWR : O_RDONLY;
+  const int file = ::open(path.c_str(), access | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) return nullptr;
+  struct stat info;
+  int flags = -1;
+  std::FILE* stream = nullptr;
+  if (::fstat(file, &info) == 0 && S_ISREG(info.st_mode) && (flags = ::fcntl(file, F_GETFL)) >= 0 &&
+      ::fcntl(file, F_SETFL, flags & ~O_NONBLOCK) == 0) {
+    stream = ::fdopen(file, mode);
+  }
+  if (stream == nullptr) ::close(file);
+  return stream;
 }
 
 }  // namespace
@@ -81,6 +102,9 @@ std::string resolvePath(const char* path) {
 
 std::FILE* openFile(const char* path, const char* mode) {
   if (path == nullptr || mode == nullptr) return nullptr;
+#ifndef _WIN32
+  if (mode[0] == 'r') return openRegularFile(resolvePath(path), mode);
+#endif
   return std::fopen(resolvePath(path).c_str(), mode);
 }
 

@@ -17,7 +17,9 @@ std::string nativePath(const char* path);
 // On Windows, the native form unchanged.
 std::string resolvePath(const char* path);
 
-// fopen on resolvePath(path). Returns null on failure or a null path.
+// fopen on resolvePath(path). Returns null on failure or a null path. On POSIX a
+// file is opened for reading only when it is a regular file: a named pipe, a
+// device or a folder counts as missing, and opening it never blocks.
 std::FILE* openFile(const char* path, const char* mode);
 
 // snprintf into a fixed buffer that reports whether the whole result fitted.

@@ -132,34 +132,30 @@ bool shiftedFrame(const RideRecord& ride, const SegmentRecord& segment, std::int
 // Moves (segment, point) across segment ends until the point lies within the
 // segment, counting each shared end point once and wrapping between the last
 // segment and segment 1. Returns false when the walk meets a segment with fewer
-// than two points (it would never advance past it). Whole circuits of the
-// track are skipped arithmetically, so any point index resolves quickly.
+// than two points (it would never advance past it). The walk reads only the
+// segments it crosses, so a lookup near its segment costs the same on a long
+// track as on a short one. A walk that comes round to its first segment again
+// has measured one whole circuit and skips the remaining whole circuits
+// arithmetically, so any point index resolves quickly.
 bool walkAcrossSegmentEnds(const TrackRecord& track, int segmentCount, int& segment, std::int64_t& point) {
   auto count = [&](int s) -> std::int64_t { return track.segments[s].pointCount; };
-  std::int64_t circuit = -1;  // points of one whole circuit, counted once the walk is long
-  auto circuitLength = [&]() {
-    if (circuit < 0) {
-      std::int64_t length = 0;
-      for (int s = 1; s < segmentCount && length >= 0; ++s)
-        length = count(s) < 2 ? -1 : length + count(s) - 1;
-      circuit = length > 0 ? length : 0;  // 0: a whole circuit never completes
-    }
-    return circuit;
-  };
+  const int start = segment;
+  std::int64_t circuit = 0;  // points passed so far; one circuit's worth once back at the start
 
-  if (point >= count(segment) && point >= count(segment) + circuitLength() && circuit > 0)
-    point -= (point - count(segment)) / circuit * circuit;
   while (point >= count(segment)) {
     if (count(segment) < 2) return false;
     point -= count(segment) - 1;
+    circuit += count(segment) - 1;
     if (++segment == segmentCount) segment = 1;
+    if (segment == start && point >= count(segment)) point -= (point - count(segment)) / circuit * circuit;
   }
 
-  if (point < 1 && point + circuitLength() < 1 && circuit > 0) point += (-point) / circuit * circuit;
   while (point < 1) {
     if (--segment < 1) segment = segmentCount - 1;
     if (count(segment) < 2) return false;
     point += count(segment) - 1;
+    circuit += count(segment) - 1;
+    if (segment == start && point < 1) point += (-point) / circuit * circuit;
   }
   return true;
 }

@@ -3,6 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <new>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include "engine/math/math.h"
 #include "tests/pipeline/track_fixture.h"
@@ -100,6 +110,96 @@ TEST_F(TrackFrameTest, ShiftedSegmentIsTheTrackRecordsOne) {
   EXPECT_EQ(lookUp(3, 5), 3005) << "RideRecord.shiftedSegment does not shift lookups";
   EXPECT_FLOAT_EQ(frameAt(3, 0).position.x, 2009 - 3) << "reached across a segment end";
 }
+
+// The walk over segment ends written out one step at a time, never skipping a
+// circuit: the (segment, point) it ends on, or nothing where it meets a segment
+// of fewer than two points. counts[s] is segment s's point count.
+std::optional<std::pair<int, int>> walkStepByStep(const std::vector<int>& counts, int a, int b) {
+  const int n = static_cast<int>(counts.size());
+  while (b >= counts[a]) {
+    if (counts[a] < 2) return std::nullopt;
+    b -= counts[a] - 1;
+    if (++a == n) a = 1;
+  }
+  while (b < 1) {
+    if (--a < 1) a = n - 1;
+    if (counts[a] < 2) return std::nullopt;
+    b += counts[a] - 1;
+  }
+  return std::make_pair(a, b);
+}
+
+// Point counts of a long track: mostly 2 to 40 points, with short segments of
+// zero and one point where `withShort` asks for them.
+std::vector<int> longTrackCounts(int segments, bool withShort) {
+  std::vector<int> counts(segments + 1, 0);  // counts[0]: no segment
+  std::uint32_t state = 12345;
+  for (int s = 1; s <= segments; ++s) {
+    state = state * 1103515245u + 12345u;
+    counts[s] = 2 + static_cast<int>(state >> 16) % 39;
+  }
+  if (withShort) {
+    counts[segments / 3] = 1;
+    counts[2 * segments / 3] = 0;
+    counts[segments] = 1;
+  }
+  return counts;
+}
+
+// On tracks of one, two and many segments, every lookup at, around and well past
+// the ends of every segment finds what the step-by-step walk finds.
+TEST_F(TrackFrameTest, LookupsMatchTheStepByStepWalk) {
+  const std::pair<int, bool> tracks[] = {{1, false}, {2, false}, {kMaxSegments - 1, false}, {kMaxSegments - 1, true}};
+  for (const auto& [segments, withShort] : tracks) {
+    const std::vector<int> counts = longTrackCounts(segments, withShort);
+    fixture.setSegments(std::vector<int>(counts.begin() + 1, counts.end()));
+    int circuit = 0;
+    for (size_t s = 1; s < counts.size(); ++s) circuit += counts[s] - 1;
+    int mismatches = 0;
+    for (int a = 1; a < static_cast<int>(counts.size()); ++a) {
+      const int c = counts[a];
+      for (int b : {0, 1, 2, c - 2, c - 1, c, c + 1, c + 45, -1, -2, -45, circuit, circuit + c, -circuit,
+                    3 * circuit + 7, -3 * circuit - 7}) {
+        std::optional<std::pair<int, int>> end = walkStepByStep(counts, a, b);
+        const float expected = end ? end->first * 1000.0f + end->second : untouched;
+        if (lookUp(a, b) != expected && ++mismatches <= 10) {
+          ADD_FAILURE() << "segment " << a << " point " << b << (withShort ? " (short segments)" : "")
+                        << ": " << lookUp(a, b) << " instead of " << expected;
+        }
+      }
+    }
+    EXPECT_EQ(mismatches, 0);
+  }
+}
+
+#ifndef _WIN32
+// A lookup reads the records of the segments it crosses and no others, so its
+// cost does not grow with the track: on a track of 499 segments whose records
+// from segment 70 on cannot be read at all, lookups at and around the ends of
+// the first segments resolve.
+TEST_F(TrackFrameTest, ReadsOnlyTheSegmentsItCrosses) {
+  fixture.setSegments(std::vector<int>(kMaxSegments - 1, 10));
+  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  const size_t size = (sizeof(TrackRecord) + page - 1) / page * page;
+  void* memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(memory, MAP_FAILED);
+  TrackRecord* guarded = new (memory) TrackRecord(fixture.track());
+  const auto start = reinterpret_cast<std::uintptr_t>(memory);
+  const std::uintptr_t unreadable = (reinterpret_cast<std::uintptr_t>(&guarded->segments[70]) + page - 1) / page * page;
+  ASSERT_LT(unreadable, reinterpret_cast<std::uintptr_t>(&guarded->segments[80]));
+  ASSERT_EQ(mprotect(reinterpret_cast<void*>(unreadable), start + size - unreadable, PROT_NONE), 0);
+  fixture.ride().track = guarded;
+
+  for (int a = 3; a <= 60; ++a) {
+    EXPECT_EQ(lookUp(a, 0), (a - 1) * 1000 + 9);
+    EXPECT_EQ(lookUp(a, 9), a * 1000 + 9);
+    EXPECT_EQ(lookUp(a, 10), (a + 1) * 1000 + 1);
+    EXPECT_EQ(lookUp(a, 28), (a + 3) * 1000 + 1);
+    EXPECT_EQ(lookUp(a, -10), (a - 2) * 1000 + 8);
+  }
+  munmap(memory, size);
+}
+#endif
 
 class StationFrameTest : public TrackFrameTest {
  protected:

@@ -7,8 +7,19 @@
 
 #include "platform/files.h"
 #include "platform/module.h"
+#include "tests/support/named_pipe.h"
 
 namespace {
+
+// The first bytes of a file read through openFile, or "(none)" when it does not open.
+std::string readText(const std::string& path) {
+  std::FILE* f = platform::openFile(path.c_str(), "rb");
+  if (f == nullptr) return "(none)";
+  char text[16] = {};
+  std::fread(text, 1, sizeof text - 1, f);
+  std::fclose(f);
+  return text;
+}
 
 TEST(FormatPath, FitsOrFailsWithEmptyBuffer) {
   char buffer[16];
@@ -57,14 +68,7 @@ TEST(OpenFile, ResolvesAPathWithoutRegardToCase) {
   std::ofstream(root / "Styles/Models/wood.png") << "lower";
   std::ofstream(root / "Styles/Models/WOOD.png") << "upper";
   std::string base = root.string() + "/";
-  auto read = [&](const std::string& relative) {
-    std::FILE* f = platform::openFile((base + relative).c_str(), "rb");
-    if (f == nullptr) return std::string("(none)");
-    char text[16] = {};
-    std::fread(text, 1, sizeof text - 1, f);
-    std::fclose(f);
-    return std::string(text);
-  };
+  auto read = [&](const std::string& relative) { return readText(base + relative); };
   EXPECT_EQ(read("Styles\\Models\\Bench2.kzm"), "bench");
   EXPECT_EQ(read("styles\\MODELS\\bench2.kzm"), "bench");
   // An exact name wins; of two that differ only in case, the first in byte order.
@@ -80,6 +84,38 @@ TEST(OpenFile, ResolvesAPathWithoutRegardToCase) {
   std::fclose(f);
   EXPECT_EQ(read("Styles/Models/Bench2.KZM"), "new");
   EXPECT_FALSE(fs::exists(root / "Styles/Models/BENCH2.kzm"));
+  fs::remove_all(root);
+}
+
+// Only a regular file is opened for reading: a named pipe (whose open would wait
+// for a writer), a folder or a device is a missing file. Writing is unchanged.
+TEST(OpenFile, ReadsOnlyRegularFiles) {
+  namespace fs = std::filesystem;
+  fs::path root = fs::path(testing::TempDir()) / "zr_open_regular_test";
+  fs::remove_all(root);
+  fs::create_directories(root / "Styles/Folder.png");
+  std::ofstream(root / "Styles/plain.png") << "plain";
+  fs::create_symlink(root / "Styles/plain.png", root / "Styles/linked.png");
+  std::string base = root.string() + "/";
+  testsupport::NamedPipe pipe(base + "Styles/Pipe.png");
+  ASSERT_TRUE(pipe.made());
+
+  EXPECT_EQ(readText(base + "Styles\\plain.png"), "plain");
+  EXPECT_EQ(readText(base + "STYLES\\PLAIN.PNG"), "plain") << "found without regard to case";
+  EXPECT_EQ(readText(base + "Styles\\linked.png"), "plain") << "a link to a regular file is read";
+  EXPECT_EQ(readText(base + "Styles\\Pipe.png"), "(none)");
+  EXPECT_EQ(readText(base + "styles\\pipe.PNG"), "(none)") << "a pipe found without regard to case";
+  EXPECT_EQ(readText(base + "Styles\\Folder.png"), "(none)");
+  EXPECT_EQ(readText("/dev/null"), "(none)");
+  std::FILE* both = platform::openFile((base + "Styles\\plain.png").c_str(), "r+b");
+  ASSERT_NE(both, nullptr) << "a regular file opens for reading and writing";
+  std::fclose(both);
+  EXPECT_FALSE(pipe.heldAReader()) << "an open waited on the pipe";
+
+  std::FILE* f = platform::openFile((base + "Styles\\written.png").c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+  EXPECT_TRUE(fs::is_regular_file(root / "Styles/written.png"));
   fs::remove_all(root);
 }
 

@@ -1,6 +1,7 @@
 // rs5.zrd's resources through its exports: dUpdate loads the five textures and
 // 58 models in their order, a second dUpdate replaces them, dShutDown releases
-// them, and a dUpdate after dShutDown loads everything again, JPEG included.
+// them, and a dUpdate after dShutDown loads everything again, JPEG included. A
+// file that is not a regular file is a missing file.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "platform/module.h"
 #include "tests/fixtures/fixtures.h"
 #include "tests/support/gl_recorder.h"
+#include "tests/support/named_pipe.h"
 
 namespace {
 
@@ -198,6 +200,33 @@ TEST_F(Rs5Resources, AnUpdateWithATooLongFolderEmptiesWhatWasLoaded) {
   EXPECT_EQ(update_(context_.get()), 0);
   EXPECT_EQ(Recorder::instance().textureCount(), 0u);
   EXPECT_EQ(Recorder::instance().listCount(), 0u);
+}
+
+// A named pipe in place of a texture and of a model, and a folder in place of
+// another of each, are missing files: dUpdate neither waits on the pipes nor
+// loads anything from them, and loads every other file.
+TEST_F(Rs5Resources, APipeOrFolderInPlaceOfAFileIsAMissingFile) {
+  const std::string textures = folder_ + "Styles/Textures/", models = folder_ + "Styles/Models/";
+  for (const std::string& path : {textures + "stepwalkway.png", textures + "zrrb.png", models + "rs5ct2.kzm",
+                                  models + "rs1lhc1.kzm"}) {
+    std::filesystem::remove(path);
+  }
+  testsupport::NamedPipe texturePipe(textures + "stepwalkway.png");
+  testsupport::NamedPipe modelPipe(models + "rs5ct2.kzm");
+  ASSERT_TRUE(texturePipe.made() && modelPipe.made());
+  std::filesystem::create_directory(textures + "zrrb.png");
+  std::filesystem::create_directory(models + "rs1lhc1.kzm");
+
+  EXPECT_EQ(update_(context_.get()), 0);
+  EXPECT_FALSE(texturePipe.heldAReader()) << "dUpdate waited on the texture's pipe";
+  EXPECT_FALSE(modelPipe.heldAReader()) << "dUpdate waited on the model's pipe";
+  // Textures 1 (2 wide) and 3 (8 wide) are missing.
+  EXPECT_EQ(uploadedWidths(), (std::vector<int>{1, 4, 16, 32}));
+  std::vector<float> loaded;
+  for (const std::string& name : modelOrder()) {
+    if (name != "rs5ct2" && name != "rs1lhc1") loaded.push_back(fileIds_.at(name));
+  }
+  EXPECT_EQ(compiledModelIds(), loaded);
 }
 
 }  // namespace

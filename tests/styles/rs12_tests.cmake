@@ -1,9 +1,9 @@
 # rs12: its table (dInit's record, the files dUpdate, dRebuild and
-# dChangeColors open, as seen through the linker's wrap of fopen, and the
+# dChangeColors open, as seen through the linker's wrap of openFile, and the
 # tinted wood), and the wooden styles' pieces drawn on a test ride.
 add_executable(rs12_table_tests rs12_table_test.cpp ${PROJECT_SOURCE_DIR}/styles/rs12/table.cpp)
 target_link_libraries(rs12_table_tests PRIVATE zr_engine zr_style_rs12 zr_glrec zr_fixtures GTest::gtest_main)
-target_link_options(rs12_table_tests PRIVATE "LINKER:--wrap=fopen")
+zr_record_opened_files(rs12_table_tests)
 gtest_discover_tests(rs12_table_tests)
 
 add_executable(rs12_piece_tests

@@ -1,9 +1,9 @@
-# rs13: its table with dUpdate's files as opened (fopen wrapped by the linker),
+# rs13: its table with dUpdate's files as opened (openFile wrapped by the linker),
 # and its narrow structure and plate supports drawn on the rails test ride.
 add_executable(rs13_table_tests ${CMAKE_CURRENT_LIST_DIR}/rs13_table_test.cpp
                ${PROJECT_SOURCE_DIR}/styles/rs13/table.cpp)
 target_link_libraries(rs13_table_tests PRIVATE zr_engine zr_style_rs13 zr_glrec GTest::gtest_main)
-target_link_options(rs13_table_tests PRIVATE "LINKER:--wrap=fopen")
+zr_record_opened_files(rs13_table_tests)
 gtest_discover_tests(rs13_table_tests)
 
 add_executable(rs13_piece_tests

@@ -1,10 +1,10 @@
-# rs14: its table with dUpdate's files as opened (fopen wrapped by the linker),
+# rs14: its table with dUpdate's files as opened (openFile wrapped by the linker),
 # and its tie spine, trackside pieces, stepped walkway and rebuild passes on
 # the rails test ride.
 add_executable(rs14_table_tests ${CMAKE_CURRENT_LIST_DIR}/rs14_table_test.cpp
                ${PROJECT_SOURCE_DIR}/styles/rs14/table.cpp)
 target_link_libraries(rs14_table_tests PRIVATE zr_engine zr_style_rs14 zr_glrec GTest::gtest_main)
-target_link_options(rs14_table_tests PRIVATE "LINKER:--wrap=fopen")
+zr_record_opened_files(rs14_table_tests)
 gtest_discover_tests(rs14_table_tests)
 
 add_executable(rs14_piece_tests

@@ -1,10 +1,10 @@
 # rs16: its table (dInit's record, dUpdate's and dChangeColors' files as
-# opened through the linker's wrap of fopen, its places) and its wheel body.
+# opened through the linker's wrap of openFile, its places) and its wheel body.
 # Its raised supports are tested with rs8's (rs8_raised_support_test.cpp).
 add_executable(rs16_table_tests ${CMAKE_CURRENT_LIST_DIR}/rs16_table_test.cpp
                ${PROJECT_SOURCE_DIR}/styles/rs16/table.cpp)
 target_link_libraries(rs16_table_tests PRIVATE zr_engine zr_style_rs16 zr_glrec GTest::gtest_main)
-target_link_options(rs16_table_tests PRIVATE "LINKER:--wrap=fopen")
+zr_record_opened_files(rs16_table_tests)
 gtest_discover_tests(rs16_table_tests)
 
 add_executable(rs16_piece_tests

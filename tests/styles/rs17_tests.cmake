@@ -1,11 +1,11 @@
-# rs17 and rs11: their tables with dUpdate's files as opened (fopen wrapped by
+# rs17 and rs11: their tables with dUpdate's files as opened (openFile wrapped by
 # the linker), and the connector family's pieces (connector supports, tie
 # spine, low trough, rolling station) drawn on the rails test ride.
 foreach(style rs17 rs11)
   add_executable(${style}_table_tests ${CMAKE_CURRENT_LIST_DIR}/${style}_table_test.cpp
                  ${PROJECT_SOURCE_DIR}/styles/${style}/table.cpp)
   target_link_libraries(${style}_table_tests PRIVATE zr_engine zr_style_${style} zr_glrec GTest::gtest_main)
-  target_link_options(${style}_table_tests PRIVATE "LINKER:--wrap=fopen")
+  zr_record_opened_files(${style}_table_tests)
   gtest_discover_tests(${style}_table_tests)
 endforeach()
 

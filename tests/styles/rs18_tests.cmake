@@ -1,9 +1,9 @@
-# rs18: its table with dUpdate's and dChangeColors's files as opened (fopen
+# rs18: its table with dUpdate's and dChangeColors's files as opened (openFile
 # wrapped by the linker), and its wheel body drawn on the rails test ride.
 add_executable(rs18_table_tests ${CMAKE_CURRENT_LIST_DIR}/rs18_table_test.cpp
                ${PROJECT_SOURCE_DIR}/styles/rs18/table.cpp)
 target_link_libraries(rs18_table_tests PRIVATE zr_engine zr_style_rs18 zr_glrec GTest::gtest_main)
-target_link_options(rs18_table_tests PRIVATE "LINKER:--wrap=fopen")
+zr_record_opened_files(rs18_table_tests)
 gtest_discover_tests(rs18_table_tests)
 
 add_executable(rs18_piece_tests

@@ -14,18 +14,11 @@
 #include "engine/style/engine_style.h"
 #include "styles/rs19/places.h"
 #include "styles/rs7/rs7.h"
+#include "tests/styles/opened_files.h"
 #include "tests/styles/rs7_info_check.h"
 #include "tests/styles/style_scene.h"
 
-// Every file the test program opens, recorded by the linker's wrap of fopen.
-namespace {
-std::vector<std::string> gOpened;
-}
-extern "C" std::FILE* __real_fopen(const char* path, const char* mode);
-extern "C" std::FILE* __wrap_fopen(const char* path, const char* mode) {
-  if (path != nullptr && std::strstr(path, "Styles") != nullptr) gOpened.push_back(path);
-  return __real_fopen(path, mode);
-}
+using styletest::gOpened;
 
 namespace {
 

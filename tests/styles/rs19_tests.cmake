@@ -13,6 +13,6 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/styles/rs19/table.cpp)
   add_executable(rs19_table_tests ${CMAKE_CURRENT_LIST_DIR}/rs19_table_test.cpp
                  ${PROJECT_SOURCE_DIR}/styles/rs19/table.cpp)
   target_link_libraries(rs19_table_tests PRIVATE zr_engine zr_style_rs19 zr_glrec GTest::gtest_main)
-  target_link_options(rs19_table_tests PRIVATE "LINKER:--wrap=fopen")
+  zr_record_opened_files(rs19_table_tests)
   gtest_discover_tests(rs19_table_tests)
 endif()

@@ -16,18 +16,11 @@
 #include "styles/rs15/rs15.h"
 #include "styles/rs15/station_body.h"
 #include "styles/rs6/rs6.h"
+#include "tests/styles/opened_files.h"
 #include "tests/styles/style_scene.h"
 #include "tests/support/gl_recorder.h"
 
-// Every file the test program opens, recorded by the linker's wrap of fopen.
-namespace {
-std::vector<std::string> gOpened;
-}
-extern "C" std::FILE* __real_fopen(const char* path, const char* mode);
-extern "C" std::FILE* __wrap_fopen(const char* path, const char* mode) {
-  if (path != nullptr && std::strstr(path, "Styles") != nullptr) gOpened.push_back(path);
-  return __real_fopen(path, mode);
-}
+using styletest::gOpened;
 
 namespace {
 

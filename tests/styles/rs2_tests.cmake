@@ -1,10 +1,10 @@
-# rs2: its table with dUpdate's files as opened (fopen wrapped by the linker),
+# rs2: its table with dUpdate's files as opened (openFile wrapped by the linker),
 # and its frame bodies, fittings, rolling station and bracket supports on the
 # rails test ride.
 add_executable(rs2_table_tests ${CMAKE_CURRENT_LIST_DIR}/rs2_table_test.cpp
                ${PROJECT_SOURCE_DIR}/styles/rs2/table.cpp)
 target_link_libraries(rs2_table_tests PRIVATE zr_engine zr_style_rs2 zr_glrec GTest::gtest_main)
-target_link_options(rs2_table_tests PRIVATE "LINKER:--wrap=fopen")
+zr_record_opened_files(rs2_table_tests)
 gtest_discover_tests(rs2_table_tests)
 
 add_executable(rs2_piece_tests

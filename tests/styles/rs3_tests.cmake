@@ -1,9 +1,9 @@
 # rs3: its table (dInit's record, dUpdate's and dChangeColors' files as
-# opened through the linker's wrap of fopen) and its family pieces drawn on a
+# opened through the linker's wrap of openFile) and its family pieces drawn on a
 # test ride.
 add_executable(rs3_table_tests rs3_table_test.cpp ${PROJECT_SOURCE_DIR}/styles/rs3/table.cpp)
 target_link_libraries(rs3_table_tests PRIVATE zr_engine zr_style_rs3 zr_glrec GTest::gtest_main)
-target_link_options(rs3_table_tests PRIVATE "LINKER:--wrap=fopen")
+zr_record_opened_files(rs3_table_tests)
 gtest_discover_tests(rs3_table_tests)
 
 add_executable(rs3_piece_tests

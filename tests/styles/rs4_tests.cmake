@@ -1,9 +1,9 @@
-# rs4: its table with dUpdate's files as opened (fopen wrapped by the linker),
+# rs4: its table with dUpdate's files as opened (openFile wrapped by the linker),
 # and its structure, support and trackside pieces drawn on the rails test ride.
 add_executable(rs4_table_tests ${CMAKE_CURRENT_LIST_DIR}/rs4_table_test.cpp
                ${PROJECT_SOURCE_DIR}/styles/rs4/table.cpp)
 target_link_libraries(rs4_table_tests PRIVATE zr_engine zr_style_rs4 zr_glrec GTest::gtest_main)
-target_link_options(rs4_table_tests PRIVATE "LINKER:--wrap=fopen")
+zr_record_opened_files(rs4_table_tests)
 gtest_discover_tests(rs4_table_tests)
 
 add_executable(rs4_piece_tests

@@ -1,9 +1,9 @@
 # rs8: its table (dInit's record, dUpdate's files as opened through the
-# linker's wrap of fopen, its places) and the raised connector supports of rs8
+# linker's wrap of openFile, its places) and the raised connector supports of rs8
 # and rs16 drawn and placed on the rails test ride.
 add_executable(rs8_table_tests ${CMAKE_CURRENT_LIST_DIR}/rs8_table_test.cpp ${PROJECT_SOURCE_DIR}/styles/rs8/table.cpp)
 target_link_libraries(rs8_table_tests PRIVATE zr_engine zr_style_rs8 zr_glrec GTest::gtest_main)
-target_link_options(rs8_table_tests PRIVATE "LINKER:--wrap=fopen")
+zr_record_opened_files(rs8_table_tests)
 gtest_discover_tests(rs8_table_tests)
 
 add_executable(rs8_piece_tests

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "tests/zrpack/fixtures/memory_files.h"
+#include "tests/support/named_pipe.h"
 #include "tests/zrpack/fixtures/pack_fixtures.h"
 #include "tools/zrpack/pack/bytes.h"
 #include "tools/zrpack/pack/messages.h"
@@ -256,6 +257,37 @@ TEST_F(Packing, ItemsThatCouldNotBeReadAreReported) {
             "No Add-On Pack was written.");
   EXPECT_FALSE(fs::exists(packPath()));
   EXPECT_FALSE(game.exists("add.zr"));
+}
+
+// Only regular files are read: an item's own file or a file it names that is a
+// named pipe or a folder could not be read, and packing never waits on a pipe.
+TEST_F(Packing, PipesAndFoldersAreFilesThatCouldNotBeRead) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a named pipe has no place in a Windows folder";
+#else
+  game.write("Music\\a.ogg", "a");
+  game.write("V2D\\oak.zrtree", itemRecord(268, {{8, "oak.png"}}));
+  game.write("Objects\\keep", "");
+  game.write("Tunnels\\keep", "");
+  testsupport::NamedPipe tunnel(game.path() + "Tunnels/cave.zrtnl");
+  testsupport::NamedPipe model(game.path() + "Objects/bench.kzm");
+  testsupport::NamedPipe texture(game.path() + "V2D/oak.png");
+  ASSERT_TRUE(tunnel.made() && model.made() && texture.made());
+  fs::create_directories(game.path() + "Music/b.ogg");
+
+  PackResult result = pack({"a.ogg", "b.ogg", "cave.zrtnl", "bench.kzm", "oak.zrtree"});
+  EXPECT_FALSE(tunnel.heldAReader() || model.heldAReader() || texture.heldAReader())
+      << "packing waited on a pipe";
+  EXPECT_EQ(result.status, PackStatus::Written);
+  EXPECT_EQ(result.unreadItems, (std::vector<std::string>{"b.ogg", "cave.zrtnl", "bench.kzm"}));
+  std::vector<std::string> packed;
+  for (const Entry& entry : entriesOf(entryStreamOf(packBytes()))) packed.push_back(entry.path);
+  EXPECT_EQ(packed, (std::vector<std::string>{"Music\\a.ogg", "V2D\\oak.zrtree"}));
+  std::vector<std::string> leftOut;
+  for (const LeftOutFile& file : result.leftOut) leftOut.push_back(file.path);
+  EXPECT_EQ(leftOut, (std::vector<std::string>{"Music\\b.ogg", "Tunnels\\cave.zrtnl", "Objects\\bench.kzm",
+                                               "V2D\\oak.png"}));
+#endif
 }
 
 // The pack may not be the temporary file: packing would write the pack over its
