@@ -1,6 +1,7 @@
 #include "host/core/ride_records.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/math/math.h"
 
@@ -89,11 +90,10 @@ std::vector<SupportPlan> supportsAlong(const std::vector<SegmentPlan>& segments,
     const std::vector<engine::TrackPoint>& points = segments[s].points;
     for (std::size_t p = spacing / 2; p < points.size(); p += spacing) {
       const engine::TrackPoint& point = points[p];
-      // Only under track that runs the right way up.
       const float groundY = ground ? ground(point.position.x, point.position.z) : 0.0f;
-      if (point.position.y - groundY >= minHeight && point.up.y > 0.5f) {
-        supports.push_back({static_cast<int>(s + 1), static_cast<int>(p), supportType, connectorType});
-      }
+      if (point.position.y - groundY < minHeight || std::fabs(point.up.y) <= 0.5f) continue;
+      const int type = point.up.y > 0.0f ? supportType : kInvertedSupportType;
+      supports.push_back({static_cast<int>(s + 1), static_cast<int>(p), type, connectorType});
     }
   }
   return supports;

@@ -53,9 +53,15 @@ class RideRecords {
 // The ground height at world (x, z).
 using GroundHeight = std::function<float(float x, float z)>;
 
+// The support type the core gives supports under track that runs upside down;
+// the other types are for upright track.
+constexpr int kInvertedSupportType = 3;
+
 // One support every `spacing` points on each segment of `segments` (numbered
 // from 1) whose point lies at least `minHeight` above the ground (at y = 0
-// when no ground is given).
+// when no ground is given), where the track runs the right way up or upside
+// down (none where it stands steep): `supportType` under upright track,
+// kInvertedSupportType under inverted track.
 std::vector<SupportPlan> supportsAlong(const std::vector<SegmentPlan>& segments, int spacing, float minHeight,
                                        int supportType, int connectorType, const GroundHeight& ground = nullptr);
 

@@ -149,14 +149,19 @@ SampleCoasterLayout sampleCoasterLayout() {
 
 namespace {
 
-// Every support type (0..5) in turn, with the connector types (0..7) running
-// through them, so that the demo shows each plate and connector.
+// Under upright track the types made for it (0, 1, 2, 4 and 5) in turn; under
+// the loop's top the inverted-track type 3 that supportsAlong gave. The
+// connector types (0..7) run through all supports, so the demo shows every
+// plate, stub and connector, each on track it fits.
 void varySupportTypes(std::vector<SupportPlan>& supports) {
-  constexpr int kSupportTypes = 6;
+  constexpr int kUprightTypes[] = {0, 1, 2, 4, 5};
+  constexpr std::size_t kUprightTypeCount = sizeof kUprightTypes / sizeof kUprightTypes[0];
   constexpr int kConnectorTypes = 8;
+  std::size_t upright = 0;
   for (std::size_t i = 0; i < supports.size(); ++i) {
-    supports[i].supportType = static_cast<int>(i % kSupportTypes);
-    supports[i].connectorType = static_cast<int>((i / kSupportTypes + i) % kConnectorTypes);
+    if (supports[i].supportType != kInvertedSupportType)
+      supports[i].supportType = kUprightTypes[upright++ % kUprightTypeCount];
+    supports[i].connectorType = static_cast<int>(i % kConnectorTypes);
   }
 }
 

@@ -34,7 +34,8 @@ constexpr int kStationKindCount = 4;
 
 // The records of the sample coaster: closed circuit, the station of
 // setStationKind (plain to begin with), supports every 60 points under track
-// well above the terrain of the sample park, and the train standing on the
+// well above the terrain of the sample park (type 3 under the loop's top, the
+// types for upright track in turn elsewhere), and the train standing on the
 // chain lift with its speed in RideRecord.segmentSpeeds.
 struct SampleCoaster {
   std::unique_ptr<RideRecords> ride;

@@ -1,14 +1,18 @@
 // Every style module as the core drives it: the sample coaster through a long
 // run of frames that must leave no display list, texture or memory behind,
-// and records scrambled the way a damaged or hostile core could hand them in,
-// which must neither crash a module nor raise an OpenGL error.
+// drawn without a vertex far from its track, and records scrambled the way a
+// damaged or hostile core could hand them in, which must neither crash a
+// module nor raise an OpenGL error.
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -112,6 +116,118 @@ TEST_P(EveryStyle, LongRunLeavesNoListOrTexture) {
   plugin.dShutDown();
   EXPECT_EQ(Recorder::instance().listCount(), 0u);
   EXPECT_EQ(Recorder::instance().textureCount(), 0u);
+}
+
+// The box around the coaster's track points, its floor taken down to the
+// lowest ground under them.
+struct Box {
+  Vector3 low{1e30f, 1e30f, 1e30f};
+  Vector3 high{-1e30f, -1e30f, -1e30f};
+
+  void take(const Vector3& p) {
+    low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+  }
+  // How far p lies outside the box; infinite when it is no number.
+  float outside(const double* p) const {
+    const float from[3] = {low.x, low.y, low.z}, to[3] = {high.x, high.y, high.z};
+    float worst = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+      const float v = static_cast<float>(p[i]);
+      if (!std::isfinite(v)) return std::numeric_limits<float>::infinity();
+      worst = std::max({worst, from[i] - v, v - to[i]});
+    }
+    return worst;
+  }
+};
+
+Box trackAndGroundBox(const TrackRecord& track, const host::HostEnvironment& park) {
+  Box box;
+  for (int s = 1; s < track.segmentCount; ++s) {
+    const SegmentRecord& segment = track.segments[s];
+    for (int p = 0; p < segment.pointCount; ++p) {
+      const Vector3& at = segment.points[p].position;
+      box.take(at);
+      box.take({at.x, park.groundHeight(at.x, at.z), at.z});
+    }
+  }
+  return box;
+}
+
+// The worst vertex of what the recorder executed since its calls were last
+// cleared, in the world (the test sets no modelview matrix of its own).
+struct Worst {
+  float distance = 0.0f;
+  Vector3 at{};
+  std::size_t count = 0;  // vertices more than the margin outside
+};
+
+Worst worstVertex(const Box& box, float margin) {
+  Worst worst;
+  const glrec::Calls drawn = Recorder::instance().expand(Recorder::instance().calls());
+  for (const glrec::Primitive& primitive : glrec::primitives(drawn)) {
+    for (const glrec::Vertex& vertex : primitive.vertices) {
+      const double w = vertex.eye[3] != 0.0 ? vertex.eye[3] : 1.0;
+      const double world[3] = {vertex.eye[0] / w, vertex.eye[1] / w, vertex.eye[2] / w};
+      const float distance = box.outside(world);
+      if (distance > margin) ++worst.count;
+      if (distance > worst.distance) {
+        worst.distance = distance;
+        worst.at = {static_cast<float>(world[0]), static_cast<float>(world[1]), static_cast<float>(world[2])};
+      }
+    }
+  }
+  Recorder::instance().clearCalls();
+  return worst;
+}
+
+// The sample coaster with each station kind, drawn at each detail level (its
+// segment lists, station, extra list, wheels and supports), by dRender and by
+// the shadow pass: no vertex lies more than 40 units outside the box around
+// its track and the ground below. A piece that folds back on itself, such as
+// a support stub on track it does not fit, stretches far beyond it.
+TEST_P(EveryStyle, SampleCoasterDrawsNothingFarFromItsTrack) {
+  constexpr float kMargin = 40.0f;
+  constexpr float kDistances[] = {10.0f, 800.0f, 2000.0f};  // high, medium and low detail
+  host::SampleCoaster coaster = host::makeSampleCoaster();
+  RideRecord& ride = *coaster.ride->ride();
+  const Box box = trackAndGroundBox(coaster.ride->track(), environment_);
+  ZrTrack track = plugin.dNewTrack(&ride);
+  ASSERT_NE(track, nullptr);
+  for (int i = 0; i < ride.supportCount; ++i) plugin.dAddSupport(track, &ride.supports[i]);
+  plugin.dChangeColors(track);
+  const int segments = coaster.ride->track().segmentCount;
+  auto expectNear = [&](const std::string& what) {
+    const Worst worst = worstVertex(box, kMargin);
+    EXPECT_EQ(worst.count, 0u) << what << ": the farthest vertex, (" << worst.at.x << ", " << worst.at.y << ", "
+                               << worst.at.z << "), lies " << worst.distance << " outside the track's box";
+  };
+  for (int kind = 0; kind < host::kStationKindCount; ++kind) {
+    coaster.setStationKind(kind);
+    plugin.dRebuild(track);
+    Recorder::instance().clearCalls();
+    // The station kind changes the station's pieces only: the whole ride is
+    // drawn with the plain station, the station alone with the other kinds.
+    const bool wholeRide = kind == host::kPlainStation;
+    const std::string station = "station kind " + std::to_string(kind);
+    for (float distance : kDistances) {
+      for (int s = 1; s < segments; ++s) {
+        if (wholeRide || s == coaster.layout.stationSegment) plugin.dRenderTrack(track, s, distance);
+      }
+      plugin.dRenderStation(track, distance);
+      if (wholeRide) {
+        plugin.dRenderExtra(track);
+        for (const CarRecord& car : coaster.trainCars(distance)) plugin.dRenderWheels(track, &car);
+        for (int i = 0; i < ride.supportCount; ++i) plugin.dRenderSupport(track, &ride.supports[i]);
+      }
+      expectNear(station + ", camera at " + std::to_string(static_cast<int>(distance)));
+    }
+    if (wholeRide) plugin.dRender(track);
+    plugin.dRebuildShadows(track, 0);
+    expectNear(station + ", dRender and shadows");
+  }
+  plugin.dDeleteTrack(track);
+  plugin.dShutDown();
 }
 
 // Segment types, kinds, walkway sides, structure styles, station and shifted

@@ -141,6 +141,7 @@ TEST(RideRecords, RecordsPointAtTheGeneratedTrack) {
     EXPECT_EQ(record.points[record.pointCount - 1].position.z, layout[s].points.back().position.z);
   }
   ASSERT_EQ(ride->supportCount, static_cast<int>(supports.size()));
+  int inverted = 0;
   for (int i = 0; i < ride->supportCount; ++i) {
     const engine::SupportRecord& support = ride->supports[i];
     EXPECT_EQ(support.frame, &records.attachmentFrames()[i]);
@@ -148,8 +149,14 @@ TEST(RideRecords, RecordsPointAtTheGeneratedTrack) {
     ASSERT_GT(support.segment, 0);
     ASSERT_LT(support.segment, track.segmentCount);
     ASSERT_LT(support.point, track.segments[support.segment].pointCount);
-    EXPECT_GE(track.segments[support.segment].points[support.point].position.y, 4.0f);
+    const engine::TrackPoint& point = track.segments[support.segment].points[support.point];
+    EXPECT_GE(point.position.y, 4.0f);
+    // The given type under upright track, type 3 under the loop's top; none on steep track.
+    EXPECT_GT(std::fabs(point.up.y), 0.5f);
+    EXPECT_EQ(support.supportType, point.up.y > 0.0f ? 0 : 3);
+    inverted += point.up.y < 0.0f;
   }
+  EXPECT_GT(inverted, 0) << "supports under the loop's top";
   EXPECT_EQ(ride->stationMatrix->m[15], 1.0f);
 }
 

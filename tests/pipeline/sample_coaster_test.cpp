@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 
 #include "engine/math/math.h"
 #include "engine/track/track_frames.h"
@@ -95,6 +96,32 @@ TEST(SampleCoaster, IsAClosedCircuitWithItsPieces) {
   EXPECT_TRUE(tyres);
   EXPECT_TRUE(loop) << "upside down at the top of the loop";
   EXPECT_GT(coaster.ride->ride()->supportCount, 0);
+}
+
+// Column, bracket and connector stubs of types 0 and 3 are for upright and
+// inverted track: the sample coaster gives type 3 to the supports under its
+// loop's top and the other types to those under upright track, and still shows
+// every support type and every connector type.
+TEST(SampleCoaster, SupportTypesFitTheTrackTheyStandUnder) {
+  const SampleCoaster coaster = makeSampleCoaster();
+  const engine::TrackRecord& track = coaster.ride->track();
+  std::set<int> types, connectors;
+  int inverted = 0;
+  for (const engine::SupportRecord& support : coaster.ride->supports()) {
+    const engine::TrackPoint& point = track.segments[support.segment].points[support.point];
+    types.insert(support.supportType);
+    connectors.insert(support.connectorType);
+    if (point.up.y < -0.5f) {
+      EXPECT_EQ(support.supportType, 3) << "segment " << support.segment << ", point " << support.point;
+      ++inverted;
+    } else {
+      EXPECT_GT(point.up.y, 0.5f) << "no support on steep track";
+      EXPECT_NE(support.supportType, 3) << "segment " << support.segment << ", point " << support.point;
+    }
+  }
+  EXPECT_GT(inverted, 0);
+  EXPECT_EQ(types, (std::set<int>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(connectors, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
 // Each station kind gives the sub-tracks its builders read, their points
