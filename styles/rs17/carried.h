@@ -27,14 +27,15 @@ using engine::ModelRole;
 using engine::TextureRole;
 using engine::Vector3;
 
-// --- Chain strip: the engine's at another height. ---------------------------
+// --- Chain strip: the engine's (or rs6's) at another height. ---------------
 constexpr engine::ChainStripBlock chainStripAt(float y) {
   engine::ChainStripBlock block = engine::kChainStrip;
   block.y = y;
   return block;
 }
 inline constexpr engine::ChainStripBlock kChainStripRs7 = chainStripAt(-0.8f);  // rs7, rs10, rs11
-inline constexpr engine::ChainStripBlock kChainStripRs16 = chainStripAt(0.05f);
+// rs16 carries rs6's form (the texture running from -x to +x) at 0.05.
+inline constexpr engine::ChainStripBlock kChainStripRs16 = rs6::chainStripAt(0.05f);
 inline constexpr engine::ChainStripBlock kChainStripRs18 = chainStripAt(-1.8f);
 inline constexpr engine::ChainStripBlock kChainStripRs19 = chainStripAt(0.7f);
 
