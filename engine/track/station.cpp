@@ -131,29 +131,17 @@ constexpr PieceSpec kTwoPart[] = {{kFirstPart, twoPartFirst}, {kStationTrack, tw
 void drawStationPiece(TrackObject& track, DetailLevel level, const StructurePieces& structure, int subTrack,
                       bool restartPhaseBeforeFittings) {
   const StylePlaces& f = stylePlaces();
+  const auto ofLevel = [level](const SegmentPiece& high, const SegmentPiece& medium,
+                               const SegmentPiece& low) -> const SegmentPiece& {
+    return level == kHighDetail ? high : level == kMediumDetail ? medium : low;
+  };
   const SegmentRecord& sub = track.track()->subTracks[subTrack];
   const int count = usablePointCount(sub);
   const TrackPoint* points = count > 0 ? sub.points : nullptr;
-  switch (level) {
-    case kHighDetail:
-      f.drawRailsHigh(track, points, count);
-      structure.high(track, points, count);
-      if (restartPhaseBeforeFittings) track.modelPhase = -1;
-      f.drawFittingsHigh(track, points, count);
-      break;
-    case kMediumDetail:
-      f.drawRailsMedium(track, points, count);
-      structure.medium(track, points, count);
-      if (restartPhaseBeforeFittings) track.modelPhase = -1;
-      f.drawFittingsMedium(track, points, count);
-      break;
-    default:
-      f.drawRailsLow(track, points, count);
-      structure.low(track, points, count);
-      if (restartPhaseBeforeFittings) track.modelPhase = -1;
-      f.drawFittingsLow(track, points, count);
-      break;
-  }
+  ofLevel(f.drawRailsHigh, f.drawRailsMedium, f.drawRailsLow)(track, points, count);
+  ofLevel(structure.high, structure.medium, structure.low)(track, points, count);
+  if (restartPhaseBeforeFittings) track.modelPhase = -1;
+  ofLevel(f.drawFittingsHigh, f.drawFittingsMedium, f.drawFittingsLow)(track, points, count);
 }
 
 StationTyreMerge::~StationTyreMerge() { std::free(merged_); }

@@ -42,7 +42,7 @@ void drawStationPiece(TrackObject& track, DetailLevel level, const StructurePiec
 // The tyre items of the pieces of one station list. Each piece's fittings
 // replace the station segment's tyre matrices, so the builder gathers the
 // items of the pieces it keeps into one run and hands the run to the segment
-// after the last piece. Every style's rolling and two-part high lists use it.
+// after the last piece.
 class StationTyreMerge {
  public:
   StationTyreMerge(TrackObject& track, int segment) : track_(track), segment_(segment) {}
