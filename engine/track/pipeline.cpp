@@ -51,24 +51,6 @@ const TrackStep& shiftedSegmentBuilder(const StylePlaces& f, DetailLevel level) 
   }
 }
 
-// The structure pieces of the current segment's structure style: 1 Tri,
-// 2 Quad, any other value Normal.
-const StructurePieces& structurePieces(const TrackObject& track) {
-  const int style = track.structureStyle;
-  return stylePlaces().structure[style == 1 || style == 2 ? style : 0];
-}
-
-// Replaces `name` with a fresh list name opened in compile mode. False when
-// OpenGL hands out no name: nothing is compiled then.
-bool openFreshList(ListName& name) {
-  deleteDisplayList(name);
-  const GLuint fresh = glGenLists(1);
-  if (fresh == 0) return false;
-  name = static_cast<ListName>(fresh);
-  glNewList(fresh, GL_COMPILE);
-  return true;
-}
-
 void highListPieces(TrackObject& track, int segment, const TrackPoint* points, int count) {
   const StylePlaces& f = stylePlaces();
   f.drawRailsHigh(track, points, count);
@@ -213,11 +195,7 @@ void buildSegmentList(TrackObject& track, int segment, DetailLevel level, Segmen
     return;
   }
 
-  if (!openFreshList(segmentLists(track, level)[segment])) return;
-  glEnable(GL_DEPTH_TEST);
-  glEnable(GL_CULL_FACE);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_TEXTURE_2D);
+  if (!openSegmentList(segmentLists(track, level)[segment])) return;
   if (level == kLowDetail) track.currentSegment = segment;
   f.beginSegment(track, segment);
 
@@ -228,6 +206,29 @@ void buildSegmentList(TrackObject& track, int segment, DetailLevel level, Segmen
   glEndList();
 
   if (level == kHighDetail) f.buildChainList(track, segment, points, count);
+}
+
+bool openFreshList(ListName& name) {
+  deleteDisplayList(name);
+  const GLuint fresh = glGenLists(1);
+  if (fresh == 0) return false;
+  name = static_cast<ListName>(fresh);
+  glNewList(fresh, GL_COMPILE);
+  return true;
+}
+
+bool openSegmentList(ListName& name) {
+  if (!openFreshList(name)) return false;
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  glDisable(GL_ALPHA_TEST);
+  glDisable(GL_TEXTURE_2D);
+  return true;
+}
+
+const StructurePieces& structurePieces(const TrackObject& track) {
+  const int style = track.structureStyle;
+  return stylePlaces().structure[style == 1 || style == 2 ? style : 0];
 }
 
 ListName* segmentLists(TrackObject& track, int level) {

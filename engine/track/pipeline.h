@@ -9,6 +9,8 @@
 
 namespace engine {
 
+struct StructurePieces;
+
 enum DetailLevel : int {
   kHighDetail = 0,
   kMediumDetail = 1,
@@ -43,6 +45,18 @@ ListName* segmentLists(TrackObject& track, int level);
 void buildSegmentListHigh(TrackObject& track, int segment);
 void buildSegmentListMedium(TrackObject& track, int segment);
 void buildSegmentListLow(TrackObject& track, int segment);
+
+// Replaces `name` with a fresh list name opened in compile mode (the old list
+// deleted). False when OpenGL hands out no name: nothing is compiled then.
+bool openFreshList(ListName& name);
+
+// openFreshList, then the state every segment list (and every station list)
+// starts with: depth test and face culling on, alpha test and texturing off.
+bool openSegmentList(ListName& name);
+
+// The structure pieces of the current segment's structure style: 1 Tri,
+// 2 Quad, any other value Normal.
+const StructurePieces& structurePieces(const TrackObject& track);
 
 // The pieces that fill one segment list, called between the list's set-up and
 // its end with the segment's points.

@@ -10,6 +10,7 @@
 #include "engine/style/style_table.h"
 #include "engine/track/pipeline.h"
 #include "engine/track/segment_setup.h"
+#include "engine/track/station_drawing.h"
 #include "engine/track/track_access.h"
 
 namespace engine {
@@ -64,14 +65,6 @@ struct PieceSpec {
   PieceOverrides overrides;
 };
 
-// The station segment, or 0 when the track has none the builders may use.
-int stationSegment(const TrackObject& track) {
-  const TrackRecord* record = track.track();
-  if (record == nullptr || record->stationIndex < 0 || record->stationIndex >= kMaxSegments) return 0;
-  const int s = record->stationIndex + 1;
-  return isTrackSegment(*record, s) ? s : 0;
-}
-
 int shiftedListSegment(const TrackObject& track) {
   const TrackRecord* record = track.track();
   if (record == nullptr || record->shiftedIndex < 0 || record->shiftedIndex >= kMaxSegments) return 0;
@@ -79,114 +72,22 @@ int shiftedListSegment(const TrackObject& track) {
   return isTrackSegment(*record, s) ? s : 0;
 }
 
-bool openList(ListName& name, bool withState) {
-  deleteDisplayList(name);
-  const GLuint fresh = glGenLists(1);
-  if (fresh == 0) return false;
-  name = static_cast<ListName>(fresh);
-  glNewList(fresh, GL_COMPILE);
-  if (withState) {
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glDisable(GL_ALPHA_TEST);
-    glDisable(GL_TEXTURE_2D);
-  }
-  return true;
-}
-
-const StructurePieces& structureOf(const TrackObject& track) {
-  const int style = track.structureStyle;
-  return stylePlaces().structure[style == 1 || style == 2 ? style : 0];
-}
-
 // One piece: the segment set up as `segment`, the overrides, then rails,
 // structure and fittings of the level over the sub-track's points.
 void drawPiece(TrackObject& track, int segment, DetailLevel level, const PieceSpec& piece) {
-  const StylePlaces& f = stylePlaces();
-  f.beginSegment(track, segment);
+  stylePlaces().beginSegment(track, segment);
   piece.overrides(track);
-  const SegmentRecord& sub = track.track()->subTracks[piece.subTrack];
-  const int count = usablePointCount(sub);
-  const TrackPoint* points = count > 0 ? sub.points : nullptr;
-  const StructurePieces& structure = structureOf(track);
-  switch (level) {
-    case kHighDetail:
-      f.drawRailsHigh(track, points, count);
-      structure.high(track, points, count);
-      f.drawFittingsHigh(track, points, count);
-      break;
-    case kMediumDetail:
-      f.drawRailsMedium(track, points, count);
-      structure.medium(track, points, count);
-      f.drawFittingsMedium(track, points, count);
-      break;
-    default:
-      f.drawRailsLow(track, points, count);
-      structure.low(track, points, count);
-      f.drawFittingsLow(track, points, count);
-      break;
-  }
+  drawStationPiece(track, level, structurePieces(track), piece.subTrack);
 }
-
-// The tyre items of the pieces of one list, gathered so that each piece's
-// fittings (which replace the segment's tyre matrices) add to the station's.
-class TyreMerge {
- public:
-  explicit TyreMerge(TrackObject& track, int segment) : track_(track), segment_(segment) {}
-  ~TyreMerge() { std::free(merged_); }
-  TyreMerge(const TyreMerge&) = delete;
-  TyreMerge& operator=(const TyreMerge&) = delete;
-
-  // Before a piece: the segment holds no items.
-  void beforePiece() {
-    track_.freeTyreMatrices(segment_);
-    track_.tyrePairCounts[segment_] = 0;
-  }
-
-  // After a piece: its items join the run. Items of another size than the
-  // run's first are left out, so the run is read with one item size.
-  void afterPiece() {
-    const Matrix4* items = track_.tyreMatrices[segment_];
-    const int count = track_.tyrePairCounts[segment_];
-    const int size = track_.tyreItemSizes[segment_];
-    if (items == nullptr || count <= 0 || size < 1 || size > 2) return;
-    if (itemSize_ == 0) itemSize_ = size;
-    if (size != itemSize_) return;
-    const std::size_t total = static_cast<std::size_t>(itemCount_ + count) * static_cast<std::size_t>(size);
-    auto* grown = static_cast<Matrix4*>(std::realloc(merged_, total * sizeof(Matrix4)));
-    if (grown == nullptr) return;
-    std::memcpy(grown + static_cast<std::size_t>(itemCount_) * size, items,
-                static_cast<std::size_t>(count) * size * sizeof(Matrix4));
-    merged_ = grown;
-    itemCount_ += count;
-  }
-
-  // After the last piece: the run becomes the segment's tyre matrices.
-  void finish() {
-    track_.freeTyreMatrices(segment_);
-    track_.tyreMatrices[segment_] = merged_;
-    track_.tyrePairCounts[segment_] = itemCount_;
-    if (itemSize_ != 0) track_.tyreItemSizes[segment_] = itemSize_;
-    merged_ = nullptr;
-    itemCount_ = 0;
-  }
-
- private:
-  TrackObject& track_;
-  int segment_;
-  Matrix4* merged_ = nullptr;
-  int itemCount_ = 0;
-  int itemSize_ = 0;
-};
 
 // Builds one list of the station segment (or the shifted segment) from its
 // pieces; with `merge`, the station keeps the tyre items of every piece.
 template <std::size_t N>
 void buildPieces(TrackObject& track, int segment, ListName& slot, DetailLevel level, const PieceSpec (&pieces)[N],
                  bool merge) {
-  if (!openList(slot, true)) return;
+  if (!openSegmentList(slot)) return;
   if (merge) {
-    TyreMerge tyres(track, segment);
+    StationTyreMerge tyres(track, segment);
     for (const PieceSpec& piece : pieces) {
       tyres.beforePiece();
       drawPiece(track, segment, level, piece);
@@ -202,7 +103,7 @@ void buildPieces(TrackObject& track, int segment, ListName& slot, DetailLevel le
 template <std::size_t N>
 void buildStationList(TrackObject& track, DetailLevel level, const PieceSpec (&pieces)[N], bool merge) {
   const int s = stationSegment(track);
-  if (s == 0) return;
+  if (s < 0) return;
   buildPieces(track, s, segmentLists(track, level)[s], level, pieces, merge);
 }
 
@@ -225,7 +126,56 @@ constexpr PieceSpec kRollingLower[] = {{kFirstPathExit, rollingLinkLow},   {kFir
                                        {kStationTrack, rollingLink},       {kSecondStationTrack, rollingLink}};
 constexpr PieceSpec kTwoPart[] = {{kFirstPart, twoPartFirst}, {kStationTrack, twoPartSecond}};
 
-// A rolling section into a special slot, from its record's anchor point.
+}  // namespace
+
+void drawStationPiece(TrackObject& track, DetailLevel level, const StructurePieces& structure, int subTrack,
+                      bool restartPhaseBeforeFittings) {
+  const StylePlaces& f = stylePlaces();
+  const auto ofLevel = [level](const SegmentPiece& high, const SegmentPiece& medium,
+                               const SegmentPiece& low) -> const SegmentPiece& {
+    return level == kHighDetail ? high : level == kMediumDetail ? medium : low;
+  };
+  const SegmentRecord& sub = track.track()->subTracks[subTrack];
+  const int count = usablePointCount(sub);
+  const TrackPoint* points = count > 0 ? sub.points : nullptr;
+  ofLevel(f.drawRailsHigh, f.drawRailsMedium, f.drawRailsLow)(track, points, count);
+  ofLevel(structure.high, structure.medium, structure.low)(track, points, count);
+  if (restartPhaseBeforeFittings) track.modelPhase = -1;
+  ofLevel(f.drawFittingsHigh, f.drawFittingsMedium, f.drawFittingsLow)(track, points, count);
+}
+
+StationTyreMerge::~StationTyreMerge() { std::free(merged_); }
+
+void StationTyreMerge::beforePiece() {
+  track_.freeTyreMatrices(segment_);
+  track_.tyrePairCounts[segment_] = 0;
+}
+
+void StationTyreMerge::afterPiece() {
+  const Matrix4* items = track_.tyreMatrices[segment_];
+  const int count = track_.tyrePairCounts[segment_];
+  const int size = track_.tyreItemSizes[segment_];
+  if (items == nullptr || count <= 0 || size < 1 || size > 2) return;
+  if (itemSize_ == 0) itemSize_ = size;
+  if (size != itemSize_) return;
+  const std::size_t total = static_cast<std::size_t>(itemCount_ + count) * static_cast<std::size_t>(size);
+  auto* grown = static_cast<Matrix4*>(std::realloc(merged_, total * sizeof(Matrix4)));
+  if (grown == nullptr) return;
+  std::memcpy(grown + static_cast<std::size_t>(itemCount_) * size, items,
+              static_cast<std::size_t>(count) * size * sizeof(Matrix4));
+  merged_ = grown;
+  itemCount_ += count;
+}
+
+void StationTyreMerge::finish() {
+  track_.freeTyreMatrices(segment_);
+  track_.tyreMatrices[segment_] = merged_;
+  track_.tyrePairCounts[segment_] = itemCount_;
+  if (itemSize_ != 0) track_.tyreItemSizes[segment_] = itemSize_;
+  merged_ = nullptr;
+  itemCount_ = 0;
+}
+
 void buildRollingSection(TrackObject& track, int slot, int subTrack) {
   SegmentRecord& sub = track.track()->subTracks[subTrack];
   track.ringCarryPoint = &sub.anchorPoint;
@@ -234,13 +184,11 @@ void buildRollingSection(TrackObject& track, int slot, int subTrack) {
   track.ringCarry = 0;
   track.frameCarry = 0;
   track.buildStateWord = kRollingBuildStateWord;
-  if (!openList(track.specialLists[slot], false)) return;
+  if (!openFreshList(track.specialLists[slot])) return;
   const int count = usablePointCount(sub);
   stylePlaces().drawRollingSection(track, count > 0 ? sub.points : nullptr, count);
   glEndList();
 }
-
-}  // namespace
 
 void buildStationListHigh(TrackObject& track) { dispatchStation(track, stylePlaces().stationHigh); }
 void buildStationListMedium(TrackObject& track) { dispatchStation(track, stylePlaces().stationMedium); }
@@ -252,7 +200,7 @@ void buildPlainStationListLow(TrackObject& track) { buildStationList(track, kLow
 
 void buildSlidingStationLists(TrackObject& track) {
   const int s = stationSegment(track);
-  if (s == 0) return;
+  if (s < 0) return;
   constexpr PieceSpec kFirst[] = {{kStationTrack, slidingFirstHalf}};
   constexpr PieceSpec kSecond[] = {{kSecondStationTrack, slidingSecondHalf}};
   buildPieces(track, s, track.specialLists[kSlidingStationFirst], kHighDetail, kFirst, false);
@@ -261,7 +209,7 @@ void buildSlidingStationLists(TrackObject& track) {
 
 void buildRollingStationListHigh(TrackObject& track) {
   const int s = stationSegment(track);
-  if (s == 0) return;
+  if (s < 0) return;
   buildStationList(track, kHighDetail, kRollingHigh, true);
   buildRollingSection(track, kRollingSectionSecond, kExitRollingSection);
   buildRollingSection(track, kRollingSectionFirst, kEntryRollingSection);

@@ -10,6 +10,7 @@
 // into the station segment's tyre matrices, so the station keeps every tyre.
 
 #include "engine/lifecycle/track_object.h"
+#include "engine/track/pipeline.h"
 
 namespace engine {
 
@@ -30,6 +31,48 @@ enum SubTrack : int {
 // The build-state word of a rolling section's pass (later styles' rolling
 // sections start from it).
 constexpr int kRollingBuildStateWord = -159;
+
+// One piece of a station list, once the builder has run beginSegment and
+// written its overrides: the rails, `structure` and the fittings of `level`
+// over the points of sub-track `subTrack`. With `restartPhaseBeforeFittings`
+// the model phase is set to -1 between the structure and the fittings.
+void drawStationPiece(TrackObject& track, DetailLevel level, const StructurePieces& structure, int subTrack,
+                      bool restartPhaseBeforeFittings = false);
+
+// The tyre items of the pieces of one station list. Each piece's fittings
+// replace the station segment's tyre matrices, so the builder gathers the
+// items of the pieces it keeps into one run and hands the run to the segment
+// after the last piece.
+class StationTyreMerge {
+ public:
+  StationTyreMerge(TrackObject& track, int segment) : track_(track), segment_(segment) {}
+  ~StationTyreMerge();
+  StationTyreMerge(const StationTyreMerge&) = delete;
+  StationTyreMerge& operator=(const StationTyreMerge&) = delete;
+
+  // Before a piece: the segment holds no items.
+  void beforePiece();
+  // After a piece whose tyres the station keeps: its items join the run.
+  // Items of another size than the run's first are left out, so the run is
+  // read with one item size.
+  void afterPiece();
+  // After the last piece: the run (nothing when no piece left items) becomes
+  // the segment's tyre matrices.
+  void finish();
+
+ private:
+  TrackObject& track_;
+  int segment_;
+  Matrix4* merged_ = nullptr;
+  int itemCount_ = 0;
+  int itemSize_ = 0;
+};
+
+// Compiles the style's rolling section into special list slot `slot` from
+// sub-track `subTrack`: both carried points and the build-state point at the
+// record's anchor point, both carries 0, the build-state word
+// kRollingBuildStateWord; the list opens without the segment lists' state.
+void buildRollingSection(TrackObject& track, int slot, int subTrack);
 
 // Station dispatch of each level: clears the chain-lift flags, then calls the
 // style's builder for the track's station kind (nothing for other kinds).

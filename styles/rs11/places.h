@@ -15,9 +15,6 @@
 
 namespace rs11 {
 
-// The cars' wheel assemblies.
-inline constexpr engine::WheelAssemblyFiles kWheelAssemblyFiles{ZR_MODEL_PATH("rs7wah"), ZR_MODEL_PATH("rs7wam")};
-
 constexpr engine::StylePlaces places() {
   using namespace engine;
   namespace carried = rs17::carried;
@@ -26,7 +23,7 @@ constexpr engine::StylePlaces places() {
   p.renderTrack = bind<renderTrack>(kSingleTyreTrackBody);
   rs15::bindStationBody(p);
   p.renderWheels = bind<renderWheels>(carried::kWheelSetRs11);
-  p.changeColors = bind<changeColors>(kWheelAssemblyFiles);
+  p.changeColors = bind<changeColors>(carried::kWheelAssembliesRs7);
 
   // Fixed structure: the tie spine 2.5 below in every list.
   rs1::bindFixedStructure(p, {bind<rs17::drawTieSpineStructure>(rs17::kTieSpineHighRs11),

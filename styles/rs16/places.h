@@ -53,7 +53,7 @@ constexpr engine::StylePlaces places() {
   p.drawDriveWheelsMedium = bind<drawTracksideRun>(rs6::kDriveWheelsMedium);
   p.drawLiftWheelsHigh = bind<drawTracksideRun>(carried::kLiftWheelsHighRs16);
 
-  // The engine's chain strip and rs6's troughs at rs16's heights, rs6's extra
+  // rs6's chain strip and troughs at rs16's heights, rs6's extra
   // list with the stairs from 14.125 below.
   p.drawChainStrip = bind<drawChainStrip>(carried::kChainStripRs16);
   p.drawLiftMechanismHigh = bind<drawLiftMechanism>(carried::kLiftTroughHighRs16);

@@ -16,7 +16,7 @@
 //   trackside pieces       rs3's set with rs16's models and tyre offset, rs6's
 //                          medium drive wheels, the engine's lift tyres (high
 //                          pairs 0.825 up) and linear motors
-//   lift                   the engine's chain strip 0.05 up, rs6's troughs at
+//   lift                   rs6's chain strip 0.05 up, rs6's troughs at
 //                          rs16's heights, rs6's extra list with the stairs
 //                          from 14.125 below
 //   tunnels                the box 20 wide from 13 below to 4 above, rs6's

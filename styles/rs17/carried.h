@@ -2,8 +2,8 @@
 // The numbers with which the later connector styles (rs7, rs10, rs11, rs16,
 // rs18, rs19) carry the engine's, rs6's and rs15's pieces: chain strips,
 // troughs, tunnels and their shadows, the spine shadow, rails, spiral stairs,
-// rs6's railing and handrails, lift tyres, the rolling pivot and the wheel
-// bodies. Each style binds the engine's (or rs6's, rs15's) function with its
+// rs6's railing and handrails, lift tyres, the rolling pivot, the wheel
+// bodies and wheel assemblies. Each style binds the engine's (or rs6's, rs15's) function with its
 // block here; nothing in the pieces depends on the style. Models are named by
 // role: the style's list loads its own files under the engine's roles.
 
@@ -27,14 +27,15 @@ using engine::ModelRole;
 using engine::TextureRole;
 using engine::Vector3;
 
-// --- Chain strip: the engine's at another height. ---------------------------
+// --- Chain strip: the engine's (or rs6's) at another height. ---------------
 constexpr engine::ChainStripBlock chainStripAt(float y) {
   engine::ChainStripBlock block = engine::kChainStrip;
   block.y = y;
   return block;
 }
 inline constexpr engine::ChainStripBlock kChainStripRs7 = chainStripAt(-0.8f);  // rs7, rs10, rs11
-inline constexpr engine::ChainStripBlock kChainStripRs16 = chainStripAt(0.05f);
+// rs16 carries rs6's form (the texture running from -x to +x) at 0.05.
+inline constexpr engine::ChainStripBlock kChainStripRs16 = rs6::chainStripAt(0.05f);
 inline constexpr engine::ChainStripBlock kChainStripRs18 = chainStripAt(-1.8f);
 inline constexpr engine::ChainStripBlock kChainStripRs19 = chainStripAt(0.7f);
 
@@ -189,6 +190,9 @@ inline constexpr engine::WheelSet kWheelSetRs18 = [] {
   set.kinds[2].offset.x = 1.374f;
   return set;
 }();
+
+// The cars' wheel assemblies of rs7, rs8, rs10 and rs11.
+inline constexpr engine::WheelAssemblyFiles kWheelAssembliesRs7{ZR_MODEL_PATH("rs7wah"), ZR_MODEL_PATH("rs7wam")};
 
 // rs11's wheel body (also rs7's, rs8's and rs10's): two upstop wheels on one
 // axle at z 0 and the guide wheels at x +-1.374.

@@ -5,9 +5,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
-#include <vector>
+#include <cstddef>
 
 #include "engine/math/math.h"
 #include "engine/resources/model.h"
@@ -15,13 +13,11 @@
 #include "engine/track/pipeline.h"
 #include "engine/track/segment_setup.h"
 #include "engine/track/station.h"
-#include "engine/track/track_access.h"
+#include "engine/track/station_drawing.h"
 #include "engine/track/tubes.h"
 
 namespace rs17 {
 namespace {
-
-using engine::ListName;
 
 constexpr int kTubeSides = 6;
 constexpr int kTubeCount = 4;
@@ -108,129 +104,34 @@ constexpr Part kLowParts[] = {link(kFirstPathExit, false),  link(kFirstPathEntry
                               link(kSecondPathExit, false), link(kSecondPathEntry, false),
                               station(kStationTrack, false), station(kSecondStationTrack, false)};
 
-int stationSegment(const TrackObject& track) {
-  const engine::TrackRecord* record = track.track();
-  if (record == nullptr || record->stationIndex < 0 || record->stationIndex >= engine::kMaxSegments) return 0;
-  const int s = record->stationIndex + 1;
-  return engine::isTrackSegment(*record, s) ? s : 0;
-}
-
-bool openList(ListName& name, bool withState) {
-  engine::deleteDisplayList(name);
-  const GLuint fresh = glGenLists(1);
-  if (fresh == 0) return false;
-  name = static_cast<ListName>(fresh);
-  glNewList(fresh, GL_COMPILE);
-  if (withState) {
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glDisable(GL_ALPHA_TEST);
-    glDisable(GL_TEXTURE_2D);
-  }
-  return true;
-}
-
-// The tyre items of the kept pieces, in build order, of one item size.
-class KeptTyres {
- public:
-  KeptTyres(TrackObject& track, int segment) : track_(track), segment_(segment) {}
-
-  void beforePiece() {
-    track_.freeTyreMatrices(segment_);
-    track_.tyrePairCounts[segment_] = 0;
-  }
-
-  void keep() {
-    const engine::Matrix4* items = track_.tyreMatrices[segment_];
-    const int count = track_.tyrePairCounts[segment_];
-    const int size = track_.tyreItemSizes[segment_];
-    if (items == nullptr || count <= 0 || size < 1 || size > 2) return;
-    if (itemSize_ == 0) itemSize_ = size;
-    if (size != itemSize_) return;
-    kept_.insert(kept_.end(), items, items + static_cast<std::size_t>(count) * static_cast<std::size_t>(size));
-    itemCount_ += count;
-  }
-
-  void finish() {
-    track_.freeTyreMatrices(segment_);
-    track_.tyrePairCounts[segment_] = 0;
-    if (itemCount_ == 0) return;
-    auto* array = static_cast<engine::Matrix4*>(std::malloc(kept_.size() * sizeof(engine::Matrix4)));
-    if (array == nullptr) return;
-    std::memcpy(array, kept_.data(), kept_.size() * sizeof(engine::Matrix4));
-    track_.tyreMatrices[segment_] = array;
-    track_.tyrePairCounts[segment_] = itemCount_;
-    track_.tyreItemSizes[segment_] = itemSize_;
-  }
-
- private:
-  TrackObject& track_;
-  int segment_;
-  std::vector<engine::Matrix4> kept_;
-  int itemCount_ = 0;
-  int itemSize_ = 0;
-};
-
-const engine::StructurePieces& structureOf(const TrackObject& track) {
-  const int style = track.structureStyle;
-  return engine::stylePlaces().structure[style == 1 || style == 2 ? style : 0];
-}
-
 template <std::size_t N>
 void buildParts(TrackObject& track, engine::DetailLevel level, const Part (&parts)[N]) {
-  const int s = stationSegment(track);
-  if (s == 0) return;
-  if (!openList(engine::segmentLists(track, level)[s], true)) return;
-  const engine::StylePlaces& f = engine::stylePlaces();
-  KeptTyres tyres(track, s);
+  const int s = engine::stationSegment(track);
+  if (s < 0) return;
+  if (!engine::openSegmentList(engine::segmentLists(track, level)[s])) return;
+  engine::StationTyreMerge tyres(track, s);
   for (const Part& part : parts) {
-    f.beginSegment(track, s);
+    engine::stylePlaces().beginSegment(track, s);
     track.segmentFlags[engine::linkedBack] = 1;
     track.segmentFlags[engine::linkedAhead] = 1;
     track.segmentFlags[engine::ownTyped] = 1;
     if (part.noTrackside) track.pieceKind = engine::kPieceNone;
     if (part.restartsPhase) track.modelPhase = -1;
-    const engine::SegmentRecord& sub = track.track()->subTracks[part.subTrack];
-    const int count = engine::usablePointCount(sub);
-    const TrackPoint* points = count > 0 ? sub.points : nullptr;
-    const engine::StructurePieces& structure = structureOf(track);
-    if (level == engine::kHighDetail) {
-      tyres.beforePiece();
-      f.drawRailsHigh(track, points, count);
-      structure.high(track, points, count);
-      if (part.restartsBeforeFittings) track.modelPhase = -1;
-      f.drawFittingsHigh(track, points, count);
-      if (part.keepsTyres) tyres.keep();
-    } else if (level == engine::kMediumDetail) {
-      f.drawRailsMedium(track, points, count);
-      structure.medium(track, points, count);
-      f.drawFittingsMedium(track, points, count);
-    } else {
-      f.drawRailsLow(track, points, count);
-      structure.low(track, points, count);
-      f.drawFittingsLow(track, points, count);
-    }
+    const bool high = level == engine::kHighDetail;
+    if (high) tyres.beforePiece();
+    engine::drawStationPiece(track, level, engine::structurePieces(track), part.subTrack,
+                             part.restartsBeforeFittings);
+    if (high && part.keepsTyres) tyres.afterPiece();
   }
   glEndList();
   if (level == engine::kHighDetail) tyres.finish();
 }
 
-// A rolling section into a special slot, from its record's anchor point, with
-// the high plate counter at 0 before and after it.
-void buildRollingSection(TrackObject& track, int slot, int subTrack) {
-  engine::SegmentRecord& sub = track.track()->subTracks[subTrack];
-  track.ringCarryPoint = &sub.anchorPoint;
-  track.frameCarryPoint = &sub.anchorPoint;
-  track.buildStatePoint = &sub.anchorPoint;
-  track.ringCarry = 0;
-  track.frameCarry = 0;
-  track.buildStateWord = engine::kRollingBuildStateWord;
+// The engine's rolling-section list with the high plate counter at 0 before
+// and after it.
+void buildRollingSectionFromPlateZero(TrackObject& track, int slot, int subTrack) {
   track.highPlateCount = 0;
-  if (openList(track.specialLists[slot], false)) {
-    const int count = engine::usablePointCount(sub);
-    engine::stylePlaces().drawRollingSection(track, count > 0 ? sub.points : nullptr, count);
-    glEndList();
-  }
+  engine::buildRollingSection(track, slot, subTrack);
   track.highPlateCount = 0;
 }
 
@@ -275,11 +176,11 @@ void drawRollingSection(const RollingSection& block, TrackObject& track, const T
 }
 
 void buildRollingStationListHigh(TrackObject& track) {
-  const int s = stationSegment(track);
-  if (s == 0) return;
+  const int s = engine::stationSegment(track);
+  if (s < 0) return;
   buildParts(track, engine::kHighDetail, kHighParts);
-  buildRollingSection(track, engine::kRollingSectionSecond, engine::kExitRollingSection);
-  buildRollingSection(track, engine::kRollingSectionFirst, engine::kEntryRollingSection);
+  buildRollingSectionFromPlateZero(track, engine::kRollingSectionSecond, engine::kExitRollingSection);
+  buildRollingSectionFromPlateZero(track, engine::kRollingSectionFirst, engine::kEntryRollingSection);
   // The build state moves on to the segment after the station.
   if (s + 1 < engine::kMaxSegments) {
     track.buildStatePoint = &track.track()->segments[s + 1].anchorPoint;

@@ -18,7 +18,7 @@
 namespace rs7 {
 
 // The cars' wheel assemblies.
-inline constexpr engine::WheelAssemblyFiles kWheelAssemblyFiles{ZR_MODEL_PATH("rs7wah"), ZR_MODEL_PATH("rs7wam")};
+inline constexpr const engine::WheelAssemblyFiles& kWheelAssemblyFiles = rs17::carried::kWheelAssembliesRs7;
 
 // The station body turns the rolling sections 3 above or below.
 inline constexpr const rs15::StationBody& kStationBody = rs17::carried::kStationBodyPivot3;

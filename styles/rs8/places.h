@@ -26,6 +26,7 @@ constexpr engine::StylePlaces places() {
   p.renderTrack = bind<renderTrack>(kSingleTyreTrackBody);
   rs15::bindStationBody(p);
   p.renderWheels = bind<renderWheels>(carried::kWheelSetRs11);
+  p.changeColors = bind<changeColors>(carried::kWheelAssembliesRs7);
 
   // Fixed structure: the tie spine above the rails in every list.
   rs1::bindFixedStructure(p, {bind<rs17::drawTieSpineStructure>(kTieSpineHigh),

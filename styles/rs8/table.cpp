@@ -30,6 +30,7 @@
 //   dRenderStation         body (rolling pivot 2)
 //   dRenderWheels          the engine's wheel body with rs11's wheels and
 //                          rs7's wheel models
+//   dChangeColors          the engine's with "rs7wah" and "rs7wam"
 //   dInit                  rs8's values (init_values.h), also rs7's and rs9's
 
 #include "engine/style/engine_style.h"

@@ -15,3 +15,9 @@ target_include_directories(rs16_piece_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/
                            ${PROJECT_SOURCE_DIR}/tests/structure)
 target_link_libraries(rs16_piece_tests PRIVATE zr_engine zr_style_rs16 zr_glrec zr_fixtures GTest::gtest_main)
 gtest_discover_tests(rs16_piece_tests)
+
+# rs16's chain strip as its module draws it, with the module's own textures.
+add_executable(rs16_chain_strip_tests ${CMAKE_CURRENT_LIST_DIR}/rs16_chain_strip_test.cpp
+               ${PROJECT_SOURCE_DIR}/styles/rs16/table.cpp)
+target_link_libraries(rs16_chain_strip_tests PRIVATE zr_engine zr_style_rs16 zr_glrec zr_fixtures GTest::gtest_main)
+gtest_discover_tests(rs16_chain_strip_tests)
