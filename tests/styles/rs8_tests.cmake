@@ -15,10 +15,9 @@ target_include_directories(rs8_piece_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/r
 target_link_libraries(rs8_piece_tests PRIVATE zr_engine zr_style_rs8 zr_glrec zr_fixtures GTest::gtest_main)
 gtest_discover_tests(rs8_piece_tests)
 
-# rs8's per-car wheel assemblies as dChangeColors opens them (fopen wrapped by
-# the linker).
+# rs8's per-car wheel assemblies as dChangeColors opens them.
 add_executable(rs8_wheel_assembly_tests ${CMAKE_CURRENT_LIST_DIR}/rs8_wheel_assembly_test.cpp
                ${PROJECT_SOURCE_DIR}/styles/rs8/table.cpp)
 target_link_libraries(rs8_wheel_assembly_tests PRIVATE zr_engine zr_style_rs8 zr_glrec GTest::gtest_main)
-target_link_options(rs8_wheel_assembly_tests PRIVATE "LINKER:--wrap=fopen")
+zr_record_opened_files(rs8_wheel_assembly_tests)
 gtest_discover_tests(rs8_wheel_assembly_tests)

@@ -1,5 +1,5 @@
 // rs8's per-car wheel assemblies: the files dChangeColors opens for every car
-// of every train, as seen through the linker's wrap of fopen.
+// of every train, in the order it opens them.
 
 #include <gtest/gtest.h>
 
@@ -11,19 +11,12 @@
 
 #include "engine/abi/exports.h"
 #include "engine/abi/host_records.h"
-
-namespace {
-std::vector<std::string> gOpened;
-}
-extern "C" std::FILE* __real_fopen(const char* path, const char* mode);
-extern "C" std::FILE* __wrap_fopen(const char* path, const char* mode) {
-  if (path != nullptr && std::strstr(path, "Styles") != nullptr) gOpened.push_back(path);
-  return __real_fopen(path, mode);
-}
+#include "tests/styles/opened_files.h"
 
 namespace {
 
 using namespace engine;
+using styletest::gOpened;
 
 TEST(Rs8WheelAssemblies, EachCarOfEachTrainOpensRs7wahThenRs7wam) {
   HostContext host{};
