@@ -19,3 +19,15 @@ target_include_directories(rs17_piece_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/
                            ${PROJECT_SOURCE_DIR}/tests/structure)
 target_link_libraries(rs17_piece_tests PRIVATE zr_engine zr_style_rs17 zr_glrec zr_fixtures GTest::gtest_main)
 gtest_discover_tests(rs17_piece_tests)
+
+# The engine's, rs6's and rs3's pieces as the connector styles carry them,
+# drawn through each style's places.
+add_executable(carried_piece_tests
+  ${PROJECT_SOURCE_DIR}/tests/rails/rails_scene.cpp
+  ${PROJECT_SOURCE_DIR}/tests/structure/marked_models.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rs17_carried_test.cpp)
+target_include_directories(carried_piece_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/rails
+                           ${PROJECT_SOURCE_DIR}/tests/structure)
+target_link_libraries(carried_piece_tests PRIVATE zr_engine zr_style_rs10 zr_style_rs16 zr_style_rs18 zr_style_rs19
+                      zr_glrec zr_fixtures GTest::gtest_main)
+gtest_discover_tests(carried_piece_tests)
