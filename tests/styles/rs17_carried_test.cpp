@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/abi/host_records.h"
@@ -40,13 +41,14 @@ const Style kRs7{"rs7", rs7::places}, kRs8{"rs8", rs8::places}, kRs10{"rs10", rs
     kRs11{"rs11", rs11::places}, kRs16{"rs16", rs16::places}, kRs17{"rs17", rs17::places},
     kRs18{"rs18", rs18::places}, kRs19{"rs19", rs19::places};
 
-enum Marker : int { kRoad, kUpstop, kGuide, kDriveBase, kLiftBase };
+enum Marker : int { kRoad, kUpstop, kGuide, kDriveBase, kLiftBase, kBrakeHigh };
 
 class Carried : public styletest::StyleScene {
  protected:
   Carried()
       : StyleScene(engine::enginePlaces(), {ModelRole::RoadWheel, ModelRole::UpstopWheel, ModelRole::GuideWheel,
-                                            ModelRole::DriveWheelBase, ModelRole::LiftWheelBase}) {}
+                                            ModelRole::DriveWheelBase, ModelRole::LiftWheelBase,
+                                            ModelRole::BrakeHigh}) {}
 
   void use(const Style& style) { railtest::testStyle().places = style.places(); }
 
@@ -161,7 +163,8 @@ TEST_F(Carried, TroughStripsAtEachStylesSection) {
 
 // --- Spine ---------------------------------------------------------------------
 
-// Every vertex of the spine tube lies on its circle about (0, y) across the track.
+// Every vertex of the spine tube lies on its circle about (0, y) across the
+// track, whatever the segment's structure style (rs17's style 1 is its box beam).
 TEST_F(Carried, SpineTubeAtEachStylesHeightAndRadius) {
   const float kNone = 100.0f;
   const struct {
@@ -175,19 +178,25 @@ TEST_F(Carried, SpineTubeAtEachStylesHeightAndRadius) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.style.name);
     use(c.style);
-    const engine::StructurePieces& pieces = railtest::testStyle().places.structure[0];
-    const struct {
-      const engine::SegmentPiece* piece;
-      float y;
-      const char* list;
-    } lists[] = {{&pieces.high, c.highY, "high"}, {&pieces.medium, c.mediumY, "medium"}, {&pieces.low, c.lowY, "low"}};
-    for (const auto& l : lists) {
-      if (l.y == kNone) continue;  // rs3's medium piece
-      SCOPED_TRACE(l.list);
-      const auto tube = geometry(drawOn(*l.piece, 200));
-      ASSERT_FALSE(tube.empty());
-      for (const Primitive& p : tube)
-        for (const glrec::Vertex& v : p.vertices) ASSERT_NEAR(std::hypot(x(v), y(v) - l.y), c.radius, 1e-4);
+    for (int structureStyle : {0, 1, 2}) {
+      if (&c.style == &kRs17 && structureStyle == 1) continue;
+      SCOPED_TRACE("structure style " + std::to_string(structureStyle));
+      const engine::StructurePieces& pieces = railtest::testStyle().places.structure[structureStyle];
+      const struct {
+        const engine::SegmentPiece* piece;
+        float y;
+        const char* list;
+      } lists[] = {
+          {&pieces.high, c.highY, "high"}, {&pieces.medium, c.mediumY, "medium"}, {&pieces.low, c.lowY, "low"}};
+      for (const auto& l : lists) {
+        if (l.y == kNone) continue;  // rs3's medium piece
+        SCOPED_TRACE(l.list);
+        const auto tube = geometry(drawOn(*l.piece, 200));
+        ASSERT_FALSE(tube.empty());
+        for (const Primitive& p : tube)
+          for (const glrec::Vertex& v : p.vertices)
+            ASSERT_NEAR(std::hypot(x(v), y(v) - l.y), c.radius, 1e-4);
+      }
     }
   }
 }
@@ -394,10 +403,12 @@ TEST_F(Carried, RailsStandAtEachStylesGauge) {
 
 // --- Tyres -------------------------------------------------------------------------
 
-// A drive-tyre segment of 200 points at phase 0: one wheel base at point 0
-// and its tyre at the style's offset, 3 ahead; a lift-tyre segment's tyre
-// pairs at x +-0.5, 1.55 ahead, at the style's height.
-TEST_F(Carried, DriveAndLiftTyresAtEachStylesOffset) {
+// rs3's trackside set in every style: a brake segment of 400 points from
+// phase 0 samples every 80 points with two brakes in three samples. A
+// drive-tyre segment of 200 points at phase 0: one wheel base at point 0 and
+// its tyre at the style's offset, 3 ahead. A lift-tyre segment's tyre pairs
+// at x +-0.5, 1.55 ahead, at the style's height.
+TEST_F(Carried, BrakesDriveAndLiftTyresAtEachStylesOffset) {
   const struct {
     const Style& style;
     float driveY, liftY;
@@ -408,6 +419,18 @@ TEST_F(Carried, DriveAndLiftTyresAtEachStylesOffset) {
     SCOPED_TRACE(c.style.name);
     use(c.style);
     const StylePlaces& p = railtest::testStyle().places;
+    segment(1, 400);
+    begin(1);
+    scene.track.modelPhase = 0;
+    p.drawBrakes(scene.track, scene.points(1), scene.count(1), 2);
+    const auto brakes = placedModels();
+    ASSERT_EQ(brakes.size(), 4u);
+    const float brakeZs[] = {0, 80, 240, 320};
+    for (int b = 0; b < 4; ++b) {
+      EXPECT_EQ(brakes[b].marker, kBrakeHigh);
+      styletest::expectNear(brakes[b].origin, {0, 0, brakeZs[b]}, "brake " + std::to_string(b));
+    }
+
     segment(1, 200, 0, 0.0f, -1, 0.0f, 1);
     begin(1);
     scene.track.modelPhase = 0;
@@ -425,6 +448,38 @@ TEST_F(Carried, DriveAndLiftTyresAtEachStylesOffset) {
     const engine::Matrix4* pair = scene.track.tyreMatrices[1];
     styletest::expectNear({pair[0][12], pair[0][13], pair[0][14]}, {-0.5f, c.liftY, 1.55f}, "lift tyre -x", 1e-4);
     styletest::expectNear({pair[1][12], pair[1][13], pair[1][14]}, {0.5f, c.liftY, 1.55f}, "lift tyre +x", 1e-4);
+  }
+}
+
+// --- Station body ---------------------------------------------------------------------
+
+// A rolling station (segment 2) rolled by 30 degrees: both rolling sections
+// turn about the style's pivot, above the track with the pivot flag set, below without.
+TEST_F(Carried, RollingStationTurnsAboutEachStylesPivot) {
+  const struct {
+    const Style& style;
+    float pivot;
+  } cases[] = {{kRs7, 3},  {kRs17, 3}, {kRs18, 3}, {kRs19, 3},
+               {kRs8, 2},  {kRs10, 2}, {kRs11, 2}, {kRs16, 2}};
+  engine::Matrix4 station;
+  engine::identityMatrix(station);
+  scene.ride.stationMatrix = &station;
+  scene.ride.rollAngles[0] = 30.0f;
+  scene.setSegmentCount(4);
+  for (int s = 1; s < 4; ++s) segment(s, 60, s == 2 ? 1 : 0);
+  scene.trackRecord->stationIndex = 1;  // segment 2
+  scene.trackRecord->station.stationKind = 2;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.style.name);
+    use(c.style);
+    for (const auto& [flag, sign] : {std::pair{1, 1.0f}, std::pair{0, -1.0f}}) {
+      scene.trackRecord->station.rollPivotFlag = flag;
+      glrec::Recorder::instance().clearCalls();
+      railtest::testStyle().places.renderStation(scene.track, 0.0f);
+      const auto translations = glrec::callsOf(glrec::Recorder::instance().calls(), glrec::Fn::glTranslatef);
+      ASSERT_EQ(translations.size(), 2u) << "one per rolling section";
+      for (const glrec::Call* t : translations) EXPECT_FLOAT_EQ(t->floatArg(1), sign * c.pivot);
+    }
   }
 }
 
