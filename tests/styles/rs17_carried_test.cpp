@@ -60,6 +60,19 @@ class Carried : public styletest::StyleScene {
     return drawn();
   }
 
+  // A shadow piece over segment 1 cast onto a far wall across z, so that the
+  // shadow keeps the x and y of what casts it.
+  std::vector<Primitive> shadowOn(const engine::SegmentPiece& piece, int count, int type = 4) {
+    scene.groundPlane = engine::Plane{{0, 0, 1}, -1000};
+    scene.lightDirection = {0, 0, -1};
+    segment(1, count, type);
+    begin(1);
+    scene.track.shadowFlag = 1;
+    piece(scene.track, scene.points(1), scene.count(1));
+    scene.track.shadowFlag = 0;
+    return drawn();
+  }
+
   // Primitives that are not marked models.
   static std::vector<Primitive> geometry(const std::vector<Primitive>& all) {
     std::vector<Primitive> out;
@@ -201,6 +214,23 @@ TEST_F(Carried, SpineTubeAtEachStylesHeightAndRadius) {
   }
 }
 
+// The spine's shadow: a ring of radius 0.6 about the style's spine-shadow centre.
+TEST_F(Carried, SpineShadowAtEachStylesDepth) {
+  const struct {
+    const Style& style;
+    float centreY;
+  } cases[] = {{kRs10, -2.5f}, {kRs11, -2.5f}, {kRs7, -0.5f},  {kRs8, -0.5f},
+               {kRs16, -0.5f}, {kRs17, -0.5f}, {kRs18, -0.5f}, {kRs19, -0.5f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.style.name);
+    use(c.style);
+    const auto ring = shadowOn(railtest::testStyle().places.drawSpineShadow, 200);
+    ASSERT_EQ(ring.size(), 12u);  // three stations, four triangles each
+    for (const Primitive& t : ring)
+      for (const glrec::Vertex& v : t.vertices) ASSERT_NEAR(std::hypot(x(v), y(v) - c.centreY), 0.6, 1e-4);
+  }
+}
+
 // --- Tunnels -----------------------------------------------------------------------
 
 class CarriedTunnels : public Carried {
@@ -218,12 +248,9 @@ class CarriedTunnels : public Carried {
   struct Bounds {
     double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
   };
-  Bounds tunnel(int id) {
-    segment(1, 320).tunnelId = static_cast<std::uint8_t>(id);
-    begin(1);
-    railtest::testStyle().places.drawTunnel(scene.track, scene.points(1), scene.count(1));
+  static Bounds bounds(const std::vector<Primitive>& drawn) {
     Bounds b;
-    for (const Primitive& p : drawn())
+    for (const Primitive& p : drawn)
       for (const glrec::Vertex& v : p.vertices) {
         b.minX = std::min(b.minX, x(v));
         b.maxX = std::max(b.maxX, x(v));
@@ -232,13 +259,20 @@ class CarriedTunnels : public Carried {
       }
     return b;
   }
+  Bounds tunnel(int id) {
+    segment(1, 320).tunnelId = static_cast<std::uint8_t>(id);
+    begin(1);
+    railtest::testStyle().places.drawTunnel(scene.track, scene.points(1), scene.count(1));
+    return bounds(drawn());
+  }
 
   engine::CoreTexture ceiling_{}, wall_{}, floor_{};
   engine::TunnelStyle styles_[2];
 };
 
 // The octagon of the built-in (id 2) and round styled (id 12) tunnels spans
-// its radius about its centre; the box (id 14, with a ceiling) its section.
+// its radius about its centre; the box (id 14, with a ceiling) its section;
+// their shadows the same.
 TEST_F(CarriedTunnels, OctagonAndBoxOfEachStyle) {
   const struct {
     const Style& style;
@@ -265,6 +299,18 @@ TEST_F(CarriedTunnels, OctagonAndBoxOfEachStyle) {
     EXPECT_FLOAT_EQ(box.maxX, c.boxMaxX);
     EXPECT_FLOAT_EQ(box.minY, c.boxMinY);
     EXPECT_FLOAT_EQ(box.maxY, c.boxMaxY);
+
+    // Their shadows: the octagon's corners on its circle, the box's section.
+    const StylePlaces& p = railtest::testStyle().places;
+    const auto ring = shadowOn(p.drawRoundTunnelShadow, 200);
+    ASSERT_FALSE(ring.empty());
+    for (const Primitive& t : ring)
+      for (const glrec::Vertex& v : t.vertices) ASSERT_NEAR(std::hypot(x(v), y(v) - c.centreY), c.radius, 1e-4);
+    const Bounds boxShadow = bounds(shadowOn(p.drawBoxTunnelShadow, 200));
+    EXPECT_NEAR(boxShadow.minX, c.boxMinX, 1e-4);
+    EXPECT_NEAR(boxShadow.maxX, c.boxMaxX, 1e-4);
+    EXPECT_NEAR(boxShadow.minY, c.boxMinY, 1e-4);
+    EXPECT_NEAR(boxShadow.maxY, c.boxMaxY, 1e-4);
   }
 }
 
@@ -305,6 +351,80 @@ TEST_F(Carried, SpiralStairsFromEachStylesTopPoint) {
     EXPECT_NEAR(y(treads.vertices[0]), 20.0 + c.top + 0.75, 1e-4);
     // The pole 6.875 out on the -x side, the tread reaching from it.
     EXPECT_NEAR(x(treads.vertices[0]), -6.875 - 0.5, 1e-4);
+  }
+}
+
+// --- Walkway decks, edges and deck shadows -------------------------------------------
+
+// Walkways on both sides at the style's deck height h: the -x deck from x -4
+// to -7, its outer edge strip from -7 to -7.25, the deck shadows between x 4
+// and 7 either side.
+TEST_F(Carried, WalkwayDecksEdgesAndShadowsAtEachStylesHeight) {
+  const struct {
+    const Style& style;
+    float h;
+    bool flatDeck;  // rs16's flat deck is rs6's
+  } cases[] = {{kRs7, -2, true},     {kRs10, -2, true},    {kRs11, -2, true},  {kRs19, -2, true},
+               {kRs8, -9, true},     {kRs16, -13, false},  {kRs17, 0.5f, true}, {kRs18, 1.5f, true}};
+  // The first pair of a strip, in either order.
+  const auto expectPair = [](const Primitive& strip, Vector3 a, Vector3 b, const std::string& what) {
+    ASSERT_GE(strip.vertices.size(), 2u) << what;
+    const Vector3 first = styletest::at(strip.vertices[0]);
+    const bool aFirst = std::fabs(first.x - a.x) < 1e-4;
+    styletest::expectNear(first, aFirst ? a : b, what);
+    styletest::expectNear(styletest::at(strip.vertices[1]), aFirst ? b : a, what);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.style.name);
+    use(c.style);
+    const StylePlaces& p = railtest::testStyle().places;
+    if (c.flatDeck) {
+      const auto decks = drawOn(p.drawFlatWalkway, 400, 4);
+      ASSERT_FALSE(decks.empty());
+      expectPair(decks[0], {-4, c.h, 0}, {-7, c.h, 0}, "deck");
+    }
+    const auto edges = drawOn(p.drawWalkwayEdges, 400, 4);
+    ASSERT_FALSE(edges.empty());
+    expectPair(edges[0], {-7, c.h, 0}, {-7.25f, c.h, 0}, "outer edge");
+
+    const auto shadows = shadowOn(p.drawWalkwayDeckShadows, 400);
+    ASSERT_FALSE(shadows.empty());
+    for (const Primitive& t : shadows)
+      for (const glrec::Vertex& v : t.vertices) {
+        ASSERT_NEAR(y(v), c.h, 1e-4);
+        ASSERT_GE(std::fabs(x(v)), 4 - 1e-4);
+        ASSERT_LE(std::fabs(x(v)), 7 + 1e-4);
+      }
+  }
+}
+
+// --- Extra list --------------------------------------------------------------------------
+
+// A chain lift of one segment of 200 points: the engine's extra list houses
+// its return chain; rs6's measures the run and draws nothing.
+TEST_F(Carried, ReturnHousingOnlyWithTheEnginesExtraList) {
+  const struct {
+    const Style& style;
+    bool housing;
+  } cases[] = {{kRs7, true},  {kRs10, true}, {kRs11, true},  {kRs17, true},
+               {kRs18, true}, {kRs19, true}, {kRs8, false}, {kRs16, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.style.name);
+    use(c.style);
+    scene.setSegmentCount(3);
+    segment(1, 200, 6);
+    segment(2, 60, 0, 199.0f);
+    glrec::Recorder::instance().clearCalls();
+    railtest::testStyle().places.buildExtraList(scene.track);
+    const glrec::Recorder& gl = glrec::Recorder::instance();
+    const auto extra = glrec::primitives(gl.expandList(static_cast<GLuint>(scene.track.extraList)));
+    ASSERT_EQ(extra.size(), c.housing ? 1u : 0u);
+    EXPECT_EQ(scene.track.liftRunEndKnown, 1);
+    if (c.housing) {
+      ASSERT_EQ(extra[0].vertices.size(), 24u);
+      // The top face first, 0.25 above the line from 5.5 below point 80 (4 ahead).
+      styletest::expectNear(styletest::at(extra[0].vertices[0]), {0.45f, -5.25f, 84}, "housing", 1e-2);
+    }
   }
 }
 
