@@ -41,14 +41,14 @@ const Style kRs7{"rs7", rs7::places}, kRs8{"rs8", rs8::places}, kRs10{"rs10", rs
     kRs11{"rs11", rs11::places}, kRs16{"rs16", rs16::places}, kRs17{"rs17", rs17::places},
     kRs18{"rs18", rs18::places}, kRs19{"rs19", rs19::places};
 
-enum Marker : int { kRoad, kUpstop, kGuide, kDriveBase, kLiftBase, kBrakeHigh };
+enum Marker : int { kRoad, kUpstop, kGuide, kDriveBase, kLiftBase, kBrakeHigh, kDriveMedium };
 
 class Carried : public styletest::StyleScene {
  protected:
   Carried()
       : StyleScene(engine::enginePlaces(), {ModelRole::RoadWheel, ModelRole::UpstopWheel, ModelRole::GuideWheel,
                                             ModelRole::DriveWheelBase, ModelRole::LiftWheelBase,
-                                            ModelRole::BrakeHigh}) {}
+                                            ModelRole::BrakeHigh, ModelRole::DriveWheelMedium}) {}
 
   void use(const Style& style) { railtest::testStyle().places = style.places(); }
 
@@ -524,7 +524,8 @@ TEST_F(Carried, RailsStandAtEachStylesGauge) {
 // --- Tyres -------------------------------------------------------------------------
 
 // rs3's trackside set in every style: a brake segment of 400 points from
-// phase 0 samples every 80 points with two brakes in three samples. A
+// phase 0 samples every 80 points with two brakes in three samples, and rs6's
+// medium drive wheels on the same segment stand at every second sample. A
 // drive-tyre segment of 200 points at phase 0: one wheel base at point 0 and
 // its tyre at the style's offset, 3 ahead. A lift-tyre segment's tyre pairs
 // at x +-0.5, 1.55 ahead, at the style's height.
@@ -549,6 +550,15 @@ TEST_F(Carried, BrakesDriveAndLiftTyresAtEachStylesOffset) {
     for (int b = 0; b < 4; ++b) {
       EXPECT_EQ(brakes[b].marker, kBrakeHigh);
       styletest::expectNear(brakes[b].origin, {0, 0, brakeZs[b]}, "brake " + std::to_string(b));
+    }
+    begin(1);
+    scene.track.modelPhase = 0;
+    p.drawDriveWheelsMedium(scene.track, scene.points(1), scene.count(1));
+    const auto medium = placedModels();
+    ASSERT_EQ(medium.size(), 3u);
+    for (int w = 0; w < 3; ++w) {
+      EXPECT_EQ(medium[w].marker, kDriveMedium);
+      styletest::expectNear(medium[w].origin, {0, 0, 160.0f * w}, "medium drive wheel " + std::to_string(w));
     }
 
     segment(1, 200, 0, 0.0f, -1, 0.0f, 1);
