@@ -243,3 +243,46 @@ inline std::vector<std::string> joined(std::vector<std::string> a, const std::ve
 }
 
 }  // namespace styletest
+
+// --- A track whose cars dChangeColors dresses -------------------------------------
+
+#include <memory>
+
+#include "engine/abi/exports.h"
+
+namespace styletest {
+
+// A track object from dNewTrack on a ride of `trains` trains of `cars` cars,
+// deleted with it; call dInit and dUpdate first.
+class CarRide {
+ public:
+  CarRide(int trains, int cars) : record_(std::make_unique<engine::TrackRecord>()) {
+    record_->segmentCount = 1;
+    record_->trainCount = trains;
+    record_->carsPerTrain = cars;
+    ride_.track = record_.get();
+    track = dNewTrack(&ride_);
+  }
+  ~CarRide() {
+    if (track != nullptr) dDeleteTrack(track);
+  }
+  CarRide(const CarRide&) = delete;
+  CarRide& operator=(const CarRide&) = delete;
+
+  ZrTrack track = nullptr;
+
+ private:
+  std::unique_ptr<engine::TrackRecord> record_;
+  engine::RideRecord ride_{};
+};
+
+// The paths dUpdate opens under `dataFolder`, in order: textures, then models.
+inline std::vector<std::string> updatePaths(const std::string& dataFolder, const std::vector<std::string>& textures,
+                                            const std::vector<std::string>& models) {
+  std::vector<std::string> paths;
+  for (const std::string& t : textures) paths.push_back(dataFolder + "Styles/Textures/" + t);
+  for (const std::string& m : models) paths.push_back(dataFolder + "Styles/Models/" + m + ".kzm");
+  return paths;
+}
+
+}  // namespace styletest
