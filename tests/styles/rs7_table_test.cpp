@@ -30,6 +30,7 @@ namespace {
 using namespace engine;
 using styletest::joined;
 using styletest::loadOrder;
+using styletest::roleFile;
 
 TEST(Rs7Table, InfoBytesAtTheirOffsets) {
   dInit();
@@ -56,16 +57,11 @@ TEST(Rs7Table, UpdateOpensFiveTexturesThenFiftyModelsInOrderAndEachCarItsTwo) {
   EXPECT_EQ(gOpened, styletest::updatePaths("/nonexistent/zr-rs7/", textures, models));
   // The files under the roles their pieces draw: the high tie, the medium and
   // low tie, the flip tie as the rolling sections' frame, the -x bracket.
-  const ResourceList<ModelEntry>& list = pluginStyle().models;
-  const auto nameOf = [&](ModelRole role) {
-    const int i = modelIndexForRole(list, role);
-    return i < 0 ? std::string("none") : styletest::bareName(list.entries[i].pathFormat);
-  };
-  EXPECT_EQ(nameOf(rs17::kHighTie), "rs7ct1");
-  EXPECT_EQ(nameOf(rs17::kLowTie), "rs7ct2");
-  EXPECT_EQ(nameOf(rs17::kMediumTie), "none");
-  EXPECT_EQ(nameOf(ModelRole::RollingFrame), "rs7fliptie");
-  EXPECT_EQ(nameOf(ModelRole::WalkwayBracketMinusX), "rs7sb3");
+  EXPECT_EQ(roleFile(rs17::kHighTie), "rs7ct1");
+  EXPECT_EQ(roleFile(rs17::kLowTie), "rs7ct2");
+  EXPECT_EQ(roleFile(rs17::kMediumTie), "none");
+  EXPECT_EQ(roleFile(ModelRole::RollingFrame), "rs7fliptie");
+  EXPECT_EQ(roleFile(ModelRole::WalkwayBracketMinusX), "rs7sb3");
 
   // Each car asks for "rs7wah" (high) and "rs7wam" (low), train by train.
   {

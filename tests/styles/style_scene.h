@@ -276,6 +276,13 @@ class CarRide {
   engine::RideRecord ride_{};
 };
 
+// The file this program's style loads under `role` ("rs7ct1"), or "none".
+inline std::string roleFile(engine::ModelRole role) {
+  const engine::ResourceList<engine::ModelEntry>& list = engine::pluginStyle().models;
+  const int i = engine::modelIndexForRole(list, role);
+  return i < 0 ? std::string("none") : bareName(list.entries[i].pathFormat);
+}
+
 // The paths dUpdate opens under `dataFolder`, in order: textures, then models.
 inline std::vector<std::string> updatePaths(const std::string& dataFolder, const std::vector<std::string>& textures,
                                             const std::vector<std::string>& models) {
