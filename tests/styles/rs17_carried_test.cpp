@@ -177,16 +177,16 @@ TEST_F(Carried, TroughStripsAtEachStylesSection) {
 // --- Spine ---------------------------------------------------------------------
 
 // Every vertex of the spine tube lies on its circle about (0, y) across the
-// track, whatever the segment's structure style (rs17's style 1 is its box beam).
+// track, whatever the segment's structure style (rs17's style 1 is its box
+// beam); rs8's and rs16's medium lists carry rs3's piece at their heights.
 TEST_F(Carried, SpineTubeAtEachStylesHeightAndRadius) {
-  const float kNone = 100.0f;
   const struct {
     const Style& style;
     float highY, mediumY, lowY, radius;
   } cases[] = {
       {kRs17, -2, -2, -2, 0.8f},           {kRs7, -3, -3, -3, 0.8f},       {kRs18, -3.5f, -3.5f, -3.5f, 0.8f},
       {kRs19, -3, -3, -3, 0.8f},           {kRs11, -2.5f, -2.5f, -2.5f, 0.8f}, {kRs10, -2.5f, -2.5f, -2.5f, 0.8f},
-      {kRs8, 3, kNone, 3, 0.8f},           {kRs16, 1.25f, kNone, 1.25f, 0.65f},
+      {kRs8, 3, 3, 3, 0.8f},               {kRs16, 1.25f, 1.25f, 1.25f, 0.65f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.style.name);
@@ -202,7 +202,6 @@ TEST_F(Carried, SpineTubeAtEachStylesHeightAndRadius) {
       } lists[] = {
           {&pieces.high, c.highY, "high"}, {&pieces.medium, c.mediumY, "medium"}, {&pieces.low, c.lowY, "low"}};
       for (const auto& l : lists) {
-        if (l.y == kNone) continue;  // rs3's medium piece
         SCOPED_TRACE(l.list);
         const auto tube = geometry(drawOn(*l.piece, 200));
         ASSERT_FALSE(tube.empty());
