@@ -427,17 +427,19 @@ TEST_F(Carried, ReturnHousingOnlyWithTheEnginesExtraList) {
   }
 }
 
-// --- Railing, handrails and decks of rs6's form --------------------------------------
+// --- Railing, handrails and rs6's decks ---------------------------------------------
 
 // A walkway on one side: the railing strip's first pair at x -7 (walkway on
-// -x), the low handrail's first post at x 7.125 (walkway on +x).
-TEST_F(Carried, Rs6RailingAndHandrailsAtEachStylesDepth) {
+// -x), the low handrail's first post at x 7.125 (walkway on +x) rising 5 from
+// its foot: rs6's forms at each style's depth, rs17's railing 1 below the
+// engine's with rs1's handrail, rs18 the engine's.
+TEST_F(Carried, RailingAndHandrailsAtEachStylesDepth) {
   const struct {
     const Style& style;
-    float railingBottom, railingTop, anchor;
+    float railingBottom, railingTop, postFoot;
   } cases[] = {{kRs7, -2.75f, 2.25f, -2.5f},      {kRs10, -2.75f, 2.25f, -2.5f}, {kRs11, -2.75f, 2.25f, -2.5f},
                {kRs19, -2.75f, 2.25f, -2.5f},     {kRs16, -13.75f, -8.75f, -13.5f},
-               {kRs8, -9.75f, -4.75f, -9.5f}};
+               {kRs8, -9.75f, -4.75f, -9.5f}, {kRs17, -0.25f, 4.75f, 0}, {kRs18, 0.75f, 5.75f, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.style.name);
     use(c.style);
@@ -462,8 +464,8 @@ TEST_F(Carried, Rs6RailingAndHandrailsAtEachStylesDepth) {
       high = std::max(high, y(v));
       EXPECT_NEAR(x(v), 7.125, 0.11);
     }
-    EXPECT_NEAR(low, c.anchor, 0.11);
-    EXPECT_NEAR(high, c.anchor + 5, 0.11);
+    EXPECT_NEAR(low, c.postFoot, 0.11);
+    EXPECT_NEAR(high, c.postFoot + 5, 0.11);
   }
 }
 

@@ -245,6 +245,30 @@ TEST_F(ConnectorSupports, TypeFourAcrossThePitchedTrackAndDegenerateOnLevelTrack
       for (double x : v.object) ASSERT_TRUE(std::isfinite(x));
 }
 
+// rs17's six-way dispatch: type 5 is the column set's box wedge, not the
+// connector type 4 (no cap, no column model, another frame).
+TEST_F(ConnectorSupports, Rs17TypeFiveIsNotTypeFour) {
+  std::vector<TrackPoint> pitched = railtest::straightPoints(240);
+  for (TrackPoint& p : pitched) {
+    const float t = p.position.z;
+    p.forward = {0, 0.5f, std::sqrt(3.0f) / 2};
+    p.up = {0, std::sqrt(3.0f) / 2, -0.5f};
+    p.position = {0, 0.5f * t, std::sqrt(3.0f) / 2 * t};
+  }
+  withPoints(1, pitched);
+  draw(1, 100, 4, 5);
+  const auto four = placedModels();
+  ASSERT_EQ(four.size(), 2u);
+  EXPECT_EQ(four[0].marker, kCap);
+  draw(1, 100, 5, 5);
+  EXPECT_FALSE(drawn().empty());
+  EXPECT_TRUE(placedModels().empty());
+  ASSERT_TRUE(place(1, 100, 4, 5));
+  const Vector3 fourFrame = frame.position;
+  ASSERT_TRUE(place(1, 100, 5, 5));
+  EXPECT_GT(engine::vectorLength(frame.position - fourFrame), 0.5f);
+}
+
 TEST_F(ConnectorSupports, PointsPastASegmentsEnd) {
   // Point 250 of segment 1 (240 points) stands at point 10 of segment 2: the
   // head in segment 2's colour, the column model in segment 1's.
