@@ -176,17 +176,24 @@ TEST_F(Carried, TroughStripsAtEachStylesSection) {
 
 // --- Spine ---------------------------------------------------------------------
 
-// Every vertex of the spine tube lies on its circle about (0, y) across the
-// track, whatever the segment's structure style (rs17's style 1 is its box
-// beam); rs8's and rs16's medium lists carry rs3's piece at their heights.
-TEST_F(Carried, SpineTubeAtEachStylesHeightAndRadius) {
+// The spine tube over 200 points whose forward vectors turn a little from
+// point to point (so that no ring is left out) while their right and up axes
+// stay put, support detail 0: every vertex lies on its circle about (0, y)
+// across the track, whatever the segment's structure style (rs17's style 1 is
+// its box beam); one strip of 2 (sides + 1) vertices per ring step, 5 sides
+// high, 4 medium, 3 low. A sample base of 20 gives 10 steps, 40 gives 5, 80
+// gives 2 and the low list's 160 one. rs8's and rs16's medium lists carry
+// rs3's piece at their heights.
+TEST_F(Carried, SpineTubeAtEachStylesHeightRadiusAndSampling) {
   const struct {
     const Style& style;
     float highY, mediumY, lowY, radius;
+    int highSteps, mediumSteps;
   } cases[] = {
-      {kRs17, -2, -2, -2, 0.8f},           {kRs7, -3, -3, -3, 0.8f},       {kRs18, -3.5f, -3.5f, -3.5f, 0.8f},
-      {kRs19, -3, -3, -3, 0.8f},           {kRs11, -2.5f, -2.5f, -2.5f, 0.8f}, {kRs10, -2.5f, -2.5f, -2.5f, 0.8f},
-      {kRs8, 3, 3, 3, 0.8f},               {kRs16, 1.25f, 1.25f, 1.25f, 0.65f},
+      {kRs17, -2, -2, -2, 0.8f, 10, 5},          {kRs7, -3, -3, -3, 0.8f, 10, 5},
+      {kRs18, -3.5f, -3.5f, -3.5f, 0.8f, 10, 5}, {kRs19, -3, -3, -3, 0.8f, 10, 5},
+      {kRs11, -2.5f, -2.5f, -2.5f, 0.8f, 2, 2},  {kRs10, -2.5f, -2.5f, -2.5f, 0.8f, 5, 2},
+      {kRs8, 3, 3, 3, 0.8f, 10, 5},              {kRs16, 1.25f, 1.25f, 1.25f, 0.65f, 10, 5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.style.name);
@@ -198,16 +205,26 @@ TEST_F(Carried, SpineTubeAtEachStylesHeightAndRadius) {
       const struct {
         const engine::SegmentPiece* piece;
         float y;
+        std::size_t sides, steps;
         const char* list;
-      } lists[] = {
-          {&pieces.high, c.highY, "high"}, {&pieces.medium, c.mediumY, "medium"}, {&pieces.low, c.lowY, "low"}};
+      } lists[] = {{&pieces.high, c.highY, 5, static_cast<std::size_t>(c.highSteps), "high"},
+                   {&pieces.medium, c.mediumY, 4, static_cast<std::size_t>(c.mediumSteps), "medium"},
+                   {&pieces.low, c.lowY, 3, 1, "low"}};
       for (const auto& l : lists) {
         SCOPED_TRACE(l.list);
-        const auto tube = geometry(drawOn(*l.piece, 200));
-        ASSERT_FALSE(tube.empty());
-        for (const Primitive& p : tube)
+        auto points = railtest::straightPoints(200);
+        for (engine::TrackPoint& point : points) point.forward.y = 0.001f * point.position.z;
+        withPoints(1, std::move(points));
+        begin(1);
+        (*l.piece)(scene.track, scene.points(1), scene.count(1));
+        const auto tube = geometry(drawn());
+        EXPECT_EQ(tube.size(), l.steps);
+        for (const Primitive& p : tube) {
+          EXPECT_EQ(p.mode, static_cast<GLenum>(GL_TRIANGLE_STRIP));
+          EXPECT_EQ(p.vertices.size(), 2 * (l.sides + 1));
           for (const glrec::Vertex& v : p.vertices)
             ASSERT_NEAR(std::hypot(x(v), y(v) - l.y), c.radius, 1e-4);
+        }
       }
     }
   }
