@@ -79,18 +79,9 @@ TEST(Rs10Table, UpdateOpensFiveTexturesThenFiftyOneModelsInOrder) {
   EXPECT_EQ(roleFile(rs17::kPlate), "rs10plate");
 
   // Each car asks for "rs7wah" (high) and "rs7wam" (low).
-  {
-    styletest::CarRide ride(1, 2);
-    ASSERT_NE(ride.track, nullptr);
-    gOpened.clear();
-    dChangeColors(ride.track);
-  }
-  std::vector<std::string> perCar;
-  for (int car = 0; car < 2; ++car) {
-    perCar.push_back("/nonexistent/zr-rs10/Styles/Models/rs7wah.kzm");
-    perCar.push_back("/nonexistent/zr-rs10/Styles/Models/rs7wam.kzm");
-  }
-  EXPECT_EQ(gOpened, perCar);
+  gOpened.clear();
+  styletest::changeColorsOnce(1, 2);
+  EXPECT_EQ(gOpened, styletest::assemblyPaths("/nonexistent/zr-rs10/", 2, "rs7wah", "rs7wam"));
   dShutDown();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/abi/exports.h"
 #include "engine/style/engine_style.h"
 #include "styles/rs16/places.h"
+#include "tests/styles/rs8_info_check.h"
 #include "tests/styles/style_scene.h"
 
 namespace {
@@ -30,26 +31,7 @@ using styletest::loadOrder;
 
 TEST(Rs16Table, InfoBytesAtTheirOffsetsWithAllStyleFlagsClear) {
   dInit();
-  styletest::expectRecord(dGetInfo(), {1,
-                                       {"Normal", "Tri", "Quad"},
-                                       {{0.5859375f, 0, 0},
-                                        {0.5859375f, 0, 0},
-                                        {0.5859375f, 0, 0},
-                                        {0.5859375f, 0, 0},
-                                        {0, 0, 0.4f},
-                                        {0.5859375f, 0, 0}},
-                                       {0, 0, 0},
-                                       "rs16",
-                                       {{0, 0, 0.4f},
-                                        {0.5859375f, 0.5859375f, 0},
-                                        {0.5859375f, 0.5859375f, 0},
-                                        {0, 0, 0.4f},
-                                        {0.5859375f, 0.5859375f, 0},
-                                        {0, 0, 0.4f},
-                                        {0.234375f, 0.234375f, 0.234375f}},
-                                       5.0f,
-                                       0.0f,
-                                       0.00135});
+  rs8test::expectRs8ColoursInfo(dGetInfo(), "rs16", {0, 0, 0}, 0.0f);
 }
 
 TEST(Rs16Table, UpdateOpensFiveTexturesAndFortyThreeModelsThenOneAssemblyFileAtBothLevels) {
@@ -78,13 +60,9 @@ TEST(Rs16Table, UpdateOpensFiveTexturesAndFortyThreeModelsThenOneAssemblyFileAtB
   EXPECT_EQ(styletest::roleFile(rs17::kLowTie), "rs16ct1b");
 
   // One assembly file for both levels, twice per car.
-  {
-    styletest::CarRide ride(1, 2);
-    ASSERT_NE(ride.track, nullptr);
-    gOpened.clear();
-    dChangeColors(ride.track);
-  }
-  EXPECT_EQ(gOpened, std::vector<std::string>(4, "/nonexistent/zr-rs16/Styles/Models/rs16whasm.kzm"));
+  gOpened.clear();
+  styletest::changeColorsOnce(1, 2);
+  EXPECT_EQ(gOpened, styletest::assemblyPaths("/nonexistent/zr-rs16/", 2, "rs16whasm", "rs16whasm"));
   dShutDown();
 }
 

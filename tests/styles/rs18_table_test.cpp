@@ -64,18 +64,9 @@ TEST(Rs18Table, UpdateOpensFiveTexturesThenFiftyModelsAndEachCarItsTwo) {
   EXPECT_EQ(roleFile(ModelRole::LiftMotorEnd), "rs18lmh");
 
   // Each car asks for "pipewa1" (high) and "pipewa2" (low), train by train.
-  {
-    styletest::CarRide ride(2, 2);
-    ASSERT_NE(ride.track, nullptr);
-    gOpened.clear();
-    dChangeColors(ride.track);
-  }
-  std::vector<std::string> perCar;
-  for (int car = 0; car < 4; ++car) {
-    perCar.push_back("/nonexistent/zr-rs18/Styles/Models/pipewa1.kzm");
-    perCar.push_back("/nonexistent/zr-rs18/Styles/Models/pipewa2.kzm");
-  }
-  EXPECT_EQ(gOpened, perCar);
+  gOpened.clear();
+  styletest::changeColorsOnce(2, 2);
+  EXPECT_EQ(gOpened, styletest::assemblyPaths("/nonexistent/zr-rs18/", 4, "pipewa1", "pipewa2"));
   dShutDown();
 }
 

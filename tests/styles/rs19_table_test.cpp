@@ -62,14 +62,9 @@ TEST(Rs19Table, UpdateOpensFiveTexturesThenFiftyModelsAndEachCarItsTwo) {
   EXPECT_EQ(styletest::roleFile(rs17::kPlate), "rs7plate");
 
   // The engine's wheel assemblies per car.
-  {
-    styletest::CarRide ride(1, 1);
-    ASSERT_NE(ride.track, nullptr);
-    gOpened.clear();
-    dChangeColors(ride.track);
-  }
-  EXPECT_EQ(gOpened, (std::vector<std::string>{"/nonexistent/zr-rs19/Styles/Models/rs1wheelassembly1.kzm",
-                                               "/nonexistent/zr-rs19/Styles/Models/rs1wam.kzm"}));
+  gOpened.clear();
+  styletest::changeColorsOnce(1, 1);
+  EXPECT_EQ(gOpened, styletest::assemblyPaths("/nonexistent/zr-rs19/", 1, "rs1wheelassembly1", "rs1wam"));
   dShutDown();
 }
 

@@ -64,18 +64,9 @@ TEST(Rs7Table, UpdateOpensFiveTexturesThenFiftyModelsInOrderAndEachCarItsTwo) {
   EXPECT_EQ(roleFile(ModelRole::WalkwayBracketMinusX), "rs7sb3");
 
   // Each car asks for "rs7wah" (high) and "rs7wam" (low), train by train.
-  {
-    styletest::CarRide ride(2, 2);
-    ASSERT_NE(ride.track, nullptr);
-    gOpened.clear();
-    dChangeColors(ride.track);
-  }
-  std::vector<std::string> perCar;
-  for (int car = 0; car < 4; ++car) {
-    perCar.push_back("/nonexistent/zr-rs7/Styles/Models/rs7wah.kzm");
-    perCar.push_back("/nonexistent/zr-rs7/Styles/Models/rs7wam.kzm");
-  }
-  EXPECT_EQ(gOpened, perCar);
+  gOpened.clear();
+  styletest::changeColorsOnce(2, 2);
+  EXPECT_EQ(gOpened, styletest::assemblyPaths("/nonexistent/zr-rs7/", 4, "rs7wah", "rs7wam"));
   dShutDown();
 }
 

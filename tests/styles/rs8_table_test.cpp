@@ -12,6 +12,7 @@
 #include "engine/abi/exports.h"
 #include "engine/style/engine_style.h"
 #include "styles/rs8/places.h"
+#include "tests/styles/rs8_info_check.h"
 #include "tests/styles/style_scene.h"
 
 namespace {
@@ -32,26 +33,7 @@ using styletest::roleFile;
 
 TEST(Rs8Table, InfoBytesAtTheirOffsets) {
   dInit();
-  styletest::expectRecord(dGetInfo(), {1,
-                                       {"Normal", "Tri", "Quad"},
-                                       {{0.5859375f, 0, 0},
-                                        {0.5859375f, 0, 0},
-                                        {0.5859375f, 0, 0},
-                                        {0.5859375f, 0, 0},
-                                        {0, 0, 0.4f},
-                                        {0.5859375f, 0, 0}},
-                                       {1, 1, 1},
-                                       "rs8",
-                                       {{0, 0, 0.4f},
-                                        {0.5859375f, 0.5859375f, 0},
-                                        {0.5859375f, 0.5859375f, 0},
-                                        {0, 0, 0.4f},
-                                        {0.5859375f, 0.5859375f, 0},
-                                        {0, 0, 0.4f},
-                                        {0.234375f, 0.234375f, 0.234375f}},
-                                       5.0f,
-                                       0.2f,
-                                       0.00135});
+  rs8test::expectRs8ColoursInfo(dGetInfo(), "rs8", {1, 1, 1}, 0.2f);
 }
 
 TEST(Rs8Table, UpdateOpensFiveTexturesThenFortyThreeModelsInOrder) {

@@ -283,6 +283,25 @@ inline std::string roleFile(engine::ModelRole role) {
   return i < 0 ? std::string("none") : bareName(list.entries[i].pathFormat);
 }
 
+// Runs dChangeColors once on a new track of `trains` trains of `cars` cars.
+inline void changeColorsOnce(int trains, int cars) {
+  CarRide ride(trains, cars);
+  ASSERT_NE(ride.track, nullptr);
+  dChangeColors(ride.track);
+}
+
+// The paths dChangeColors opens for `cars` new cars: each car's high
+// assembly file, then its low one.
+inline std::vector<std::string> assemblyPaths(const std::string& dataFolder, int cars, const std::string& high,
+                                              const std::string& low) {
+  std::vector<std::string> paths;
+  for (int car = 0; car < cars; ++car) {
+    paths.push_back(dataFolder + "Styles/Models/" + high + ".kzm");
+    paths.push_back(dataFolder + "Styles/Models/" + low + ".kzm");
+  }
+  return paths;
+}
+
 // The paths dUpdate opens under `dataFolder`, in order: textures, then models.
 inline std::vector<std::string> updatePaths(const std::string& dataFolder, const std::vector<std::string>& textures,
                                             const std::vector<std::string>& models) {
