@@ -1,14 +1,17 @@
-// The engine's, rs6's and rs3's pieces as the connector styles carry them,
-// drawn through each style's own places on straight, level track along +z
-// (point i at z = i): where the chain strip, the troughs, the spine, the
-// tunnels, the stairs, the railing and handrails, the tyres and the car
-// wheels of each style stand. One table of cases per piece, one row per
-// style that carries it.
+// The engine's, rs6's, rs3's and rs15's pieces as the connector styles carry
+// them, drawn through each style's own places on level track along +z (point
+// i at z = i): where each style's chain strip, troughs, spine, shadows,
+// tunnels, stairs, walkway decks, railing and handrails, brakes and tyres,
+// return housing, rolling pivot and car wheels stand, against the numbers of
+// the styles' tables. One table of cases per piece, one row per style that
+// carries it.
 
 #include <GL/gl.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -88,6 +91,7 @@ double y(const glrec::Vertex& v) { return v.object[1]; }
 // --- Lift chain -----------------------------------------------------------------
 
 // The chain strip's pairs: first vertex (x, U), second vertex (x, U), height.
+// rs16's strip has a test of its own.
 TEST_F(Carried, ChainStripAtEachStylesHeight) {
   const struct {
     const Style& style;
