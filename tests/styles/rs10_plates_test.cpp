@@ -1,10 +1,12 @@
 // rs10's tie spine on a long segment: with support detail 1 the high list
 // shows a plate at every seventh step of its plate walk, the medium list none.
+// rs11's spine draws no plate even with a plate model at hand.
 
 #include <vector>
 
 #include "rs17_scene.h"
 #include "styles/rs10/places.h"
+#include "styles/rs11/places.h"
 
 namespace {
 
@@ -47,6 +49,21 @@ TEST_F(Rs10Spine, PlatesEverySeventhHighStepAcrossSegmentsNoneInTheMediumList) {
     begin(s);
     p.structure[0].medium(scene.track, scene.points(s), scene.count(s));
     EXPECT_TRUE(plates().empty());
+  }
+}
+
+TEST_F(Rs10Spine, Rs11DrawsNoPlatesAtAnySupportDetail) {
+  railtest::testStyle().places = rs11::places();
+  scene.options.supportDetail = 2;
+  scene.track.highPlateCount = 6;
+  scene.track.mediumPlateCount = 6;
+  const engine::StylePlaces& p = railtest::testStyle().places;
+  for (int s : {1, 2}) {
+    for (const engine::SegmentPiece* piece : {&p.structure[0].high, &p.structure[0].medium}) {
+      begin(s);
+      (*piece)(scene.track, scene.points(s), scene.count(s));
+      EXPECT_TRUE(plates().empty()) << s;
+    }
   }
 }
 

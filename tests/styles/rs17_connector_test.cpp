@@ -12,6 +12,11 @@
 
 #include "engine/track/support_dispatch.h"
 #include "rs17_scene.h"
+#include "styles/rs10/places.h"
+#include "styles/rs11/places.h"
+#include "styles/rs18/places.h"
+#include "styles/rs19/places.h"
+#include "styles/rs7/places.h"
 
 namespace {
 
@@ -75,22 +80,10 @@ struct StyleValues {
   float column4;     // type 4 drawn
 };
 
-engine::StylePlaces rs17Places() { return rs17::places(); }
-engine::StylePlaces rs7Places() {
-  engine::StylePlaces p = rs17::places();
-  rs17::connectors::bindConnectorSet(p, rs17::connectors::kRs7Set, true);
-  return p;
-}
-engine::StylePlaces rs18Places() {
-  engine::StylePlaces p = rs17::places();
-  rs17::connectors::bindConnectorSet(p, rs17::connectors::kRs18Set, true);
-  return p;
-}
-
 const StyleValues kStyles[] = {
-    {"rs17", rs17Places, -2.0f, -1.0f, -4.0f, -4.0f},
-    {"rs7", rs7Places, -3.0f, -1.5f, -4.5f, -4.5f},
-    {"rs18", rs18Places, -3.5f, -1.75f, -5.5f, -4.0f},
+    {"rs17", rs17::places, -2.0f, -1.0f, -4.0f, -4.0f},  {"rs7", rs7::places, -3.0f, -1.5f, -4.5f, -4.5f},
+    {"rs10", rs10::places, -3.0f, -1.5f, -4.5f, -4.5f},  {"rs11", rs11::places, -3.0f, -1.5f, -4.5f, -4.5f},
+    {"rs19", rs19::places, -3.0f, -1.5f, -4.5f, -4.5f},  {"rs18", rs18::places, -3.5f, -1.75f, -5.5f, -4.0f},
 };
 
 // The connector offset of a support type and connector type in the column
@@ -129,6 +122,17 @@ TEST_F(ConnectorSupports, AttachmentFrameByStyleSupportTypeAndConnectorType) {
         expectNear(frame.forward, {0, 0, 1});
         EXPECT_EQ(frame.secondAngle, 0.0f);
       }
+    }
+    // The five-way dispatch places type 5 as type 4; rs17's type 5 is the box wedge's.
+    if (std::string(style.name) == "rs17") continue;
+    for (int connector : {0, 5}) {
+      SCOPED_TRACE(std::string(style.name) + " type 5 connector " + std::to_string(connector));
+      ASSERT_TRUE(place(1, 100, 4, connector));
+      const TrackPoint four = frame;
+      ASSERT_TRUE(place(1, 100, 5, connector));
+      expectNear(frame.position, four.position);
+      expectNear(frame.forward, four.forward);
+      expectNear(frame.up, four.up);
     }
   }
 }
@@ -239,6 +243,30 @@ TEST_F(ConnectorSupports, TypeFourAcrossThePitchedTrackAndDegenerateOnLevelTrack
   for (const Primitive& p : drawn())
     for (const glrec::Vertex& v : p.vertices)
       for (double x : v.object) ASSERT_TRUE(std::isfinite(x));
+}
+
+// rs17's six-way dispatch: type 5 is the column set's box wedge, not the
+// connector type 4 (no cap, no column model, another frame).
+TEST_F(ConnectorSupports, Rs17TypeFiveIsNotTypeFour) {
+  std::vector<TrackPoint> pitched = railtest::straightPoints(240);
+  for (TrackPoint& p : pitched) {
+    const float t = p.position.z;
+    p.forward = {0, 0.5f, std::sqrt(3.0f) / 2};
+    p.up = {0, std::sqrt(3.0f) / 2, -0.5f};
+    p.position = {0, 0.5f * t, std::sqrt(3.0f) / 2 * t};
+  }
+  withPoints(1, pitched);
+  draw(1, 100, 4, 5);
+  const auto four = placedModels();
+  ASSERT_EQ(four.size(), 2u);
+  EXPECT_EQ(four[0].marker, kCap);
+  draw(1, 100, 5, 5);
+  EXPECT_FALSE(drawn().empty());
+  EXPECT_TRUE(placedModels().empty());
+  ASSERT_TRUE(place(1, 100, 4, 5));
+  const Vector3 fourFrame = frame.position;
+  ASSERT_TRUE(place(1, 100, 5, 5));
+  EXPECT_GT(engine::vectorLength(frame.position - fourFrame), 0.5f);
 }
 
 TEST_F(ConnectorSupports, PointsPastASegmentsEnd) {

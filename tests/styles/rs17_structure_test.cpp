@@ -23,11 +23,11 @@ class TieSpine : public Rs17Scene {
     for (int s = 1; s < 6; ++s) segment(s, 100, 0, 99.0f * static_cast<float>(s - 1));
   }
 
-  void high(int s) { rs17::drawTieSpineStructure(rs17::kTieSpineHigh, scene.track, scene.points(s), scene.count(s)); }
-  void medium(int s) {
-    rs17::drawTieSpineStructure(rs17::kTieSpineMedium, scene.track, scene.points(s), scene.count(s));
-  }
-  void low(int s) { rs17::drawTubeSpineStructureLow(rs17::kTubeSpineLow, scene.track, scene.points(s), scene.count(s)); }
+  // rs17's structure pieces of structure style 0, as its table binds them.
+  static const engine::StructurePieces& pieces() { return engine::stylePlaces().structure[0]; }
+  void high(int s) { pieces().high(scene.track, scene.points(s), scene.count(s)); }
+  void medium(int s) { pieces().medium(scene.track, scene.points(s), scene.count(s)); }
+  void low(int s) { pieces().low(scene.track, scene.points(s), scene.count(s)); }
 
   // The spine's strips (sides from their vertex count) and their centre height.
   std::vector<Primitive> strips() const { return structuretest::ofMode(drawn(), GL_TRIANGLE_STRIP); }
@@ -128,9 +128,9 @@ TEST_F(TieSpine, ShortAndEmptySegments) {
   // No points: nothing drawn, nothing read, the counters stand.
   scene.track.highPlateCount = 3;
   glrec::Recorder::instance().clearCalls();
-  rs17::drawTieSpineStructure(rs17::kTieSpineHigh, scene.track, scene.points(1), 0);
-  rs17::drawTieSpineStructure(rs17::kTieSpineMedium, scene.track, nullptr, 10);
-  rs17::drawTubeSpineStructureLow(rs17::kTubeSpineLow, scene.track, scene.points(1), -5);
+  pieces().high(scene.track, scene.points(1), 0);
+  pieces().medium(scene.track, nullptr, 10);
+  pieces().low(scene.track, scene.points(1), -5);
   EXPECT_TRUE(drawn().empty());
   EXPECT_EQ(scene.track.highPlateCount, 3);
 }
@@ -139,7 +139,7 @@ TEST_F(TieSpine, LowTroughInFloatShadesBelowTheTrack) {
   segment(1, 200, 6);
   scene.options.liftDetail = 1;
   begin(1);
-  engine::drawLiftMechanism(rs17::kLiftTroughLow, scene.track, scene.points(1), scene.count(1));
+  engine::stylePlaces().drawLiftMechanismLow(scene.track, scene.points(1), scene.count(1));
   const auto& calls = glrec::Recorder::instance().calls();
   EXPECT_EQ(glrec::countOf(calls, glrec::Fn::glColor3b), 0u);
   EXPECT_GT(glrec::countOf(calls, glrec::Fn::glColor3f), 0u);

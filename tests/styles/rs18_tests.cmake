@@ -1,16 +1,7 @@
 # rs18: its table with dUpdate's and dChangeColors's files as opened (openFile
-# wrapped by the linker), and its wheel body drawn on the rails test ride.
+# wrapped by the linker).
 add_executable(rs18_table_tests ${CMAKE_CURRENT_LIST_DIR}/rs18_table_test.cpp
                ${PROJECT_SOURCE_DIR}/styles/rs18/table.cpp)
 target_link_libraries(rs18_table_tests PRIVATE zr_engine zr_style_rs18 zr_glrec GTest::gtest_main)
 zr_record_opened_files(rs18_table_tests)
 gtest_discover_tests(rs18_table_tests)
-
-add_executable(rs18_piece_tests
-  ${PROJECT_SOURCE_DIR}/tests/rails/rails_scene.cpp
-  ${PROJECT_SOURCE_DIR}/tests/structure/marked_models.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/rs18_wheels_test.cpp)
-target_include_directories(rs18_piece_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/rails
-                           ${PROJECT_SOURCE_DIR}/tests/structure)
-target_link_libraries(rs18_piece_tests PRIVATE zr_engine zr_style_rs18 zr_glrec zr_fixtures GTest::gtest_main)
-gtest_discover_tests(rs18_piece_tests)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "styles/rs19/places.h"
+#include "styles/rs7/places.h"
 #include "tests/styles/rs17_scene.h"
 
 namespace {
@@ -46,13 +47,8 @@ std::vector<float> tieZ(const std::vector<structuretest::PlacedModel>& models, i
   return z;
 }
 
-TEST_F(Rs19Structure, OneFunctionTwoBlocksInTheHighAndMediumLists) {
+TEST_F(Rs19Structure, HighAndMediumListsTieAndRingAtTheirOwnSteps) {
   const engine::StylePlaces& p = engine::stylePlaces();
-  // The same function in both places, bound to two blocks.
-  EXPECT_EQ(p.structure[0].high, engine::bind<rs17::drawTieSpineStructure>(rs17::kTieSpineHighRs19));
-  EXPECT_EQ(p.structure[0].medium, engine::bind<rs17::drawTieSpineStructure>(rs17::kTieSpineMediumRs19));
-  EXPECT_NE(p.structure[0].high, p.structure[0].medium);
-
   const Drawn high = draw(p.structure[0].high);
   const Drawn medium = draw(p.structure[0].medium);
 
@@ -81,9 +77,9 @@ TEST_F(Rs19Structure, OneFunctionTwoBlocksInTheHighAndMediumLists) {
     EXPECT_GT(lowest, -3.0f - 0.8f - 1e-4f);
   }
 
-  // rs7's high block, for contrast: ties of base 80 on the same segment.
+  // rs7's high list, for contrast: ties of base 80 on the same segment.
   begin(1);
-  rs17::drawTieSpineStructure(rs17::kTieSpineHighRs7, scene.track, scene.points(1), scene.count(1));
+  rs7::places().structure[0].high(scene.track, scene.points(1), scene.count(1));
   EXPECT_EQ(tieZ(placedModels(), kHighTieMark), (std::vector<float>{80, 160, 240, 320, 399}));
 }
 

@@ -13,6 +13,7 @@
 #include "engine/math/math.h"
 #include "engine/track/support_dispatch.h"
 #include "rs17_scene.h"
+#include "styles/rs16/places.h"
 #include "styles/rs8/places.h"
 
 namespace {
@@ -23,7 +24,7 @@ using engine::TrackPoint;
 
 struct RaisedStyle {
   const char* name;
-  const rs17::connectors::ConnectorSet* set;
+  engine::StylePlaces (*places)();
   float corner;  // c
   float leg;     // L of type 0
   float column;  // types 1, 2 and 4, drawn and placed
@@ -31,8 +32,8 @@ struct RaisedStyle {
 };
 
 const RaisedStyle kStyles[] = {
-    {"rs8", &rs8::kRs8RaisedSet, 3.0f, -1.5f, 4.5f, false},
-    {"rs16", &rs8::kRs16RaisedSet, 1.25f, -1.0f, 2.5f, true},
+    {"rs8", rs8::places, 3.0f, -1.5f, 4.5f, false},
+    {"rs16", rs16::places, 1.25f, -1.0f, 2.5f, true},
 };
 
 // The connector offset in the column frame's axes (x right, y up, z forward).
@@ -62,11 +63,7 @@ class RaisedSupports : public Rs17Scene {
     segment(2, 240, 0, 239.0f);
   }
 
-  void use(const RaisedStyle& style) {
-    engine::StylePlaces p = rs8::places();
-    rs8::bindRaisedSupports(p, *style.set);
-    railtest::testStyle().places = p;
-  }
+  void use(const RaisedStyle& style) { railtest::testStyle().places = style.places(); }
 
   SupportRecord support(int seg, int point, int type, int connector) {
     SupportRecord r{};

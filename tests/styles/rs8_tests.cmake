@@ -12,7 +12,7 @@ add_executable(rs8_piece_tests
   ${CMAKE_CURRENT_LIST_DIR}/rs8_raised_support_test.cpp)
 target_include_directories(rs8_piece_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/rails
                            ${PROJECT_SOURCE_DIR}/tests/structure ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(rs8_piece_tests PRIVATE zr_engine zr_style_rs8 zr_glrec zr_fixtures GTest::gtest_main)
+target_link_libraries(rs8_piece_tests PRIVATE zr_engine zr_style_rs16 zr_glrec zr_fixtures GTest::gtest_main)
 gtest_discover_tests(rs8_piece_tests)
 
 # rs8's per-car wheel assemblies as dChangeColors opens them.

@@ -14,9 +14,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/abi/exports.h"
 #include "engine/abi/style_info.h"
 #include "engine/style/engine_style.h"
 #include "engine/style/style_table.h"
@@ -240,6 +242,67 @@ inline std::vector<std::string> connectorModels() {
 inline std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
+}
+
+// --- A track whose cars dChangeColors dresses -------------------------------------
+
+// A track object from dNewTrack on a ride of `trains` trains of `cars` cars,
+// deleted with it; call dInit and dUpdate first.
+class CarRide {
+ public:
+  CarRide(int trains, int cars) : record_(std::make_unique<engine::TrackRecord>()) {
+    record_->segmentCount = 1;
+    record_->trainCount = trains;
+    record_->carsPerTrain = cars;
+    ride_.track = record_.get();
+    track = dNewTrack(&ride_);
+  }
+  ~CarRide() {
+    if (track != nullptr) dDeleteTrack(track);
+  }
+  CarRide(const CarRide&) = delete;
+  CarRide& operator=(const CarRide&) = delete;
+
+  ZrTrack track = nullptr;
+
+ private:
+  std::unique_ptr<engine::TrackRecord> record_;
+  engine::RideRecord ride_{};
+};
+
+// The file this program's style loads under `role` ("rs7ct1"), or "none".
+inline std::string roleFile(engine::ModelRole role) {
+  const engine::ResourceList<engine::ModelEntry>& list = engine::pluginStyle().models;
+  const int i = engine::modelIndexForRole(list, role);
+  return i < 0 ? std::string("none") : bareName(list.entries[i].pathFormat);
+}
+
+// Runs dChangeColors once on a new track of `trains` trains of `cars` cars.
+inline void changeColorsOnce(int trains, int cars) {
+  CarRide ride(trains, cars);
+  ASSERT_NE(ride.track, nullptr);
+  dChangeColors(ride.track);
+}
+
+// The paths dChangeColors opens for `cars` new cars: each car's high
+// assembly file, then its low one.
+inline std::vector<std::string> assemblyPaths(const std::string& dataFolder, int cars, const std::string& high,
+                                              const std::string& low) {
+  std::vector<std::string> paths;
+  for (int car = 0; car < cars; ++car) {
+    paths.push_back(dataFolder + "Styles/Models/" + high + ".kzm");
+    paths.push_back(dataFolder + "Styles/Models/" + low + ".kzm");
+  }
+  return paths;
+}
+
+// The paths dUpdate opens under `dataFolder`, in order: textures, then models.
+inline std::vector<std::string> updatePaths(const std::string& dataFolder, const std::vector<std::string>& textures,
+                                            const std::vector<std::string>& models) {
+  std::vector<std::string> paths;
+  for (const std::string& t : textures) paths.push_back(dataFolder + "Styles/Textures/" + t);
+  for (const std::string& m : models) paths.push_back(dataFolder + "Styles/Models/" + m + ".kzm");
+  return paths;
 }
 
 }  // namespace styletest
