@@ -567,8 +567,9 @@ TEST_F(WoodenPieces, Rs12BrakesAtTwoStepsOfThreeInTheirOwnColours) {
     EXPECT_EQ(markers(), (std::vector<int>{d.marker, d.marker})) << d.detail;
     EXPECT_EQ(placedZ(d.marker), (std::vector<int>{0, 160})) << d.detail;
     EXPECT_EQ(scene.track.modelPhase, 0);  // three steps: 0, 1, 2 and round
-    // The model's own colour, not the trackside colour (0.3, 0.03, 0.5).
-    EXPECT_NE(placed(d.marker)[0].colour[0], 0.3f);
+    // The model's own white, not the trackside colour (0.3, 0.01, 0.5).
+    for (const PlacedModel& brake : placed(d.marker))
+      EXPECT_EQ(std::vector<double>(brake.colour, brake.colour + 3), (std::vector<double>{1, 1, 1}));
   }
   // Any other detail: no model, the phase still runs.
   begin(1);
