@@ -153,7 +153,7 @@ class WoodFolder : public ::testing::Test {
 
 TEST_F(WoodFolder, EachRebuildAndColourChangeTintsTheSharedWood) {
   EXPECT_EQ(styleTexture(TextureRole::WoodRail).glName, 0u);  // dUpdate does not load it
-  woodtest::StraightRide first({}), second({});
+  woodtest::StraightRide first({{0, 100}}), second({});
   first.track().trackColor[0] = 0.5f;
   first.track().trackColor[1] = 1.0f;
   first.track().trackColor[2] = 0.25f;
@@ -168,6 +168,18 @@ TEST_F(WoodFolder, EachRebuildAndColourChangeTintsTheSharedWood) {
   EXPECT_EQ(woodPixels(), (std::vector<std::uint8_t>{100, 150, 25, 255, 200, 150, 100, 255}));
   EXPECT_EQ(styleTexture(TextureRole::WoodRail).minFilter, kGlNearest);
   EXPECT_EQ(styleTexture(TextureRole::WoodRail).magFilter, kGlLinear);
+  // The high list's rails, twelve faces a piece, wear the tinted wood.
+  glrec::Recorder::instance().clearCalls();
+  dRenderTrack(a, 1, 10.0f);
+  const glrec::Recorder& gl = glrec::Recorder::instance();
+  const std::vector<glrec::Primitive> rails = glrec::primitives(gl.expand(gl.calls()));
+  ASSERT_EQ(rails.size(), 60u);
+  for (const glrec::Primitive& face : rails) {
+    EXPECT_EQ(face.mode, static_cast<GLenum>(GL_TRIANGLE_STRIP));
+    EXPECT_TRUE(face.textured);
+    EXPECT_EQ(face.texture, styleTexture(TextureRole::WoodRail).glName);
+  }
+  EXPECT_NE(styleTexture(TextureRole::WoodRail).glName, 0u);
   // Rebuilding again reads the file again: no accumulated tint.
   dRebuild(a);
   EXPECT_EQ(woodPixels(), (std::vector<std::uint8_t>{100, 150, 25, 255, 200, 150, 100, 255}));
