@@ -1,5 +1,5 @@
-// rs6's lift chain mechanism, extra list and tunnels, and rs15's lift: the
-// engine's builders with these styles' blocks, drawn on the rails test ride.
+// rs6's lift chain mechanism, extra list, spiral stairs and tunnels, and
+// rs15's lift, drawn through the styles' places on the rails test ride.
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,8 @@
 #include "engine/track/stairs.h"
 #include "engine/track/tunnels.h"
 #include "station_scene.h"
-#include "styles/rs15/lift.h"
-#include "styles/rs6/lift.h"
-#include "styles/rs6/tunnels.h"
+#include "styles/rs15/places.h"
+#include "styles/rs6/places.h"
 
 namespace {
 
@@ -24,6 +23,7 @@ class StyleLift : public ::testing::Test {
   void SetUp() override {
     stationtest::noSpecialSegments(scene_);
     scene_.setSegmentCount(3);
+    railtest::testStyle().places = rs6::places();
   }
 
   SegmentRecord& liftSegment(int s, int count) {
@@ -78,8 +78,8 @@ double facing(const Primitive& strip, int axis) {
 TEST_F(StyleLift, Rs6TroughHangsBelowAndItsTwoBuildersWindOpposite) {
   liftSegment(1, 400);
   scene_.segment(2).type = 0;
-  const auto high = draw(bind<drawLiftMechanism>(rs6::kLiftTroughHigh), 1);
-  const auto low = draw(bind<drawLiftMechanism>(rs6::kLiftTroughLow), 1);
+  const auto high = draw(stylePlaces().drawLiftMechanismHigh, 1);
+  const auto low = draw(stylePlaces().drawLiftMechanismLow, 1);
   ASSERT_EQ(high.size(), 6u);
   ASSERT_EQ(low.size(), 4u);
   // Each strip: (first vertex x, y), (second vertex x, y) of the High and Low builders.
@@ -125,10 +125,10 @@ TEST_F(StyleLift, Rs6RunGetsOnlyItsStartMotor) {
   loadMotors();
   liftSegment(1, 200);
   scene_.segment(2).type = 0;
-  for (const LiftTroughBlock* block : {&rs6::kLiftTroughHigh, &rs6::kLiftTroughLow}) {
+  for (const SegmentPiece* trough : {&stylePlaces().drawLiftMechanismHigh, &stylePlaces().drawLiftMechanismLow}) {
     scene_.track.liftRunOpen = 0;
     stylePlaces().beginSegment(scene_.track, 1);
-    const auto drawn = draw(bind<drawLiftMechanism>(*block), 1);
+    const auto drawn = draw(*trough, 1);
     EXPECT_EQ(motors(drawn), (std::vector<std::pair<int, int>>{{0, 80}}));
   }
 }
@@ -137,9 +137,10 @@ TEST_F(StyleLift, Rs15TroughAroundItsChainStripWithoutMotors) {
   loadMotors();
   liftSegment(1, 200);
   scene_.segment(2).type = 0;
-  for (const LiftTroughBlock* block : {&rs15::kLiftTroughHigh, &rs15::kLiftTroughLow}) {
+  railtest::testStyle().places = rs15::places();
+  for (const SegmentPiece* trough : {&stylePlaces().drawLiftMechanismHigh, &stylePlaces().drawLiftMechanismLow}) {
     stylePlaces().beginSegment(scene_.track, 1);
-    const auto drawn = draw(bind<drawLiftMechanism>(*block), 1);
+    const auto drawn = draw(*trough, 1);
     EXPECT_TRUE(motors(drawn).empty());
     ASSERT_GE(drawn.size(), 4u);
     // Walls at x -0.4 and -0.95 from 0.5 down to -0.5; strip 1 as rs5's, Q first.
@@ -151,17 +152,17 @@ TEST_F(StyleLift, Rs15TroughAroundItsChainStripWithoutMotors) {
     EXPECT_FLOAT_EQ(drawn[0].vertices[0].object[1], 0.0f);
     EXPECT_FLOAT_EQ(drawn[1].vertices[1].object[0], -0.4f);
   }
-  EXPECT_EQ(draw(bind<drawLiftMechanism>(rs15::kLiftTroughHigh), 1).size(), 6u);
+  EXPECT_EQ(draw(stylePlaces().drawLiftMechanismHigh, 1).size(), 6u);
 }
 
 TEST_F(StyleLift, ChainStrips) {
   liftSegment(1, 100);
   const struct {
-    const ChainStripBlock* block;
+    StylePlaces places;
     float ax, au, bx, bu, y;
-  } cases[] = {{&rs6::kChainStrip, 0.075f, 1, -0.425f, 0, -0.45f}, {&rs15::kChainStrip, -0.425f, 0, -0.925f, 1, 0.45f}};
+  } cases[] = {{rs6::places(), 0.075f, 1, -0.425f, 0, -0.45f}, {rs15::places(), -0.425f, 0, -0.925f, 1, 0.45f}};
   for (const auto& c : cases) {
-    const auto drawn = draw(bind<drawChainStrip>(*c.block), 1);
+    const auto drawn = draw(c.places.drawChainStrip, 1);
     ASSERT_EQ(drawn.size(), 1u);
     ASSERT_EQ(drawn[0].vertices.size(), 6u);
     for (int k = 0; k < 3; ++k) {
@@ -201,13 +202,47 @@ TEST_F(StyleLift, Rs6ExtraListMeasuresRunsButDrawsNoHousing) {
   liftSegment(1, 200);
   scene_.segment(2).type = 0;
   scene_.setSegment(2, railtest::straightPoints(60));
-  buildExtraList(rs6::kExtraList, scene_.track);
+  stylePlaces().buildExtraList(scene_.track);
   EXPECT_TRUE(stationtest::listPrimitives(scene_.track.extraList).empty());
   EXPECT_EQ(scene_.track.liftRunEndKnown, 1);
   EXPECT_FLOAT_EQ(scene_.track.liftRunEnd.z, 161.0f);
   // The engine's form draws the housing on the same ride.
   buildExtraList(kExtraList, scene_.track);
   EXPECT_EQ(stationtest::listPrimitives(scene_.track.extraList).size(), 1u);
+}
+
+// The four stairs builders start from the walkway 10.625 below the track: a
+// track at y 13.625 puts the top point at y 3 and five steps above the
+// ground, the first at 3.75, centred on the pole beside point 150.
+TEST_F(StyleLift, Rs6StairsHangFromTheWalkwayBelow) {
+  const struct {
+    int side, mode;
+    float poleX;
+    std::size_t treadVertices, rails;
+  } cases[] = {{1, 1, -6.875f, 30, 3}, {2, 1, 7.125f, 30, 3}, {1, 2, -6.875f, 60, 4}, {2, 2, 7.125f, 60, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("side " + std::to_string(c.side) + ", mode " + std::to_string(c.mode));
+    scene_.options.stairsMode = c.mode;
+    scene_.setSegment(1, railtest::straightPoints(20));
+    auto points = railtest::straightPoints(300);
+    for (TrackPoint& p : points) p.position.y = 13.625f;
+    SegmentRecord& record = scene_.setSegment(2, std::move(points));
+    record.type = 3;
+    record.stairsSide = static_cast<std::uint8_t>(c.side);
+    record.walkwaySides = 3;
+    stylePlaces().buildExtraList(scene_.track);
+    const auto drawn = stationtest::listPrimitives(scene_.track.extraList);
+    ASSERT_EQ(drawn.size(), 1u + 1u + 5u + c.rails) << "pole, treads, five posts, rails";
+    const Primitive& treads = drawn[1];
+    ASSERT_EQ(treads.vertices.size(), c.treadVertices);
+    // The tread's inner edge: S1 and S4 (vertices 0, 1) on the right, S3 and
+    // S5 (vertices 2, 5) on the left.
+    const auto& a = treads.vertices[c.side == 1 ? 0 : 2].object;
+    const auto& b = treads.vertices[c.side == 1 ? 1 : 5].object;
+    EXPECT_NEAR((a[0] + b[0]) / 2, c.poleX, 1e-4);
+    EXPECT_NEAR((a[1] + b[1]) / 2, 3.75, 1e-4);
+    EXPECT_NEAR((a[2] + b[2]) / 2, 150.0, 1e-4);
+  }
 }
 
 class Rs6Tunnels : public StyleLift {
@@ -222,10 +257,6 @@ class Rs6Tunnels : public StyleLift {
     styles_[1] = TunnelStyle{&ceiling_, &wall_, &floor_, 14, {}};
     scene_.host.tunnelStyles = styles_;
     scene_.host.tunnelStyleCount = 2;
-    StylePlaces& p = railtest::testStyle().places;
-    p.drawTunnel = bind<engine::drawTunnel>(rs6::kBoxTunnel);
-    p.drawBuiltInTunnel = bind<drawBuiltInTunnel>(rs6::kOctagonTunnel);
-    p.drawRoundStyledTunnel = bind<drawRoundStyledTunnel>(rs6::kOctagonTunnel);
   }
   std::vector<Primitive> drawTunnel(int count, int id) {
     scene_.setSegment(1, railtest::straightPoints(count)).tunnelId = id;
@@ -271,6 +302,39 @@ TEST_F(Rs6Tunnels, BoxFromTenBelowToFourAbove) {
   EXPECT_FLOAT_EQ(maxX, 7.0f);
   EXPECT_FLOAT_EQ(drawn[0].vertices[0].object[1], -10.0f);  // the floor
   EXPECT_FLOAT_EQ(drawn[1].vertices[0].object[1], 4.0f);    // the ceiling
+}
+
+// The shadows of both tunnels, thrown along -z onto a far wall (which keeps x
+// and y): the octagon of radius 9 from 11 below to 7 above the track, the box
+// over x -7..7 and y -10..4.
+TEST_F(Rs6Tunnels, ShadowsOfTheTunnelsBelowTheTrack) {
+  scene_.groundPlane = Plane{{0, 0, 1}, -1000};
+  scene_.lightDirection = {0, 0, -1};
+  const struct {
+    const char* what;
+    const SegmentPiece* piece;
+    double minX, maxX, minY, maxY;
+  } cases[] = {{"round", &stylePlaces().drawRoundTunnelShadow, -9, 9, -11, 7},
+               {"box", &stylePlaces().drawBoxTunnelShadow, -7, 7, -10, 4}};
+  for (const auto& c : cases) {
+    scene_.setSegment(1, railtest::straightPoints(200));
+    scene_.track.shadowFlag = 1;
+    const auto drawn = draw(*c.piece, 1);
+    scene_.track.shadowFlag = 0;
+    ASSERT_FALSE(drawn.empty()) << c.what;
+    double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+    for (const Primitive& p : drawn)
+      for (const auto& v : p.vertices) {
+        minX = std::min(minX, v.object[0]);
+        maxX = std::max(maxX, v.object[0]);
+        minY = std::min(minY, v.object[1]);
+        maxY = std::max(maxY, v.object[1]);
+      }
+    EXPECT_NEAR(minX, c.minX, 1e-4) << c.what;
+    EXPECT_NEAR(maxX, c.maxX, 1e-4) << c.what;
+    EXPECT_NEAR(minY, c.minY, 1e-4) << c.what;
+    EXPECT_NEAR(maxY, c.maxY, 1e-4) << c.what;
+  }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include "engine/track/segment_setup.h"
 #include "rails_scene.h"
-#include "styles/rs6/walkways.h"
+#include "styles/rs6/places.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ class Rs6Walkway : public ::testing::Test {
     scene_.trackRecord->stationIndex = -100;
     scene_.trackRecord->shiftedIndex = -100;
     scene_.ride.shiftedSegment = -100;
-    rs6::bindWalkways(railtest::testStyle().places);
+    railtest::testStyle().places = rs6::places();
   }
 
   // Segment 1 of `count` straight points with a walkway on `sides`
@@ -105,17 +105,20 @@ TEST_F(Rs6Walkway, NoWalkwayDrawsNothingAndShortSegmentsDrawEmptyStrips) {
 
 TEST_F(Rs6Walkway, HandrailPostsHangTenToFiveBelow) {
   walkway(400, 1);
-  const auto drawn = draw(stylePlaces().drawHandrailLow);
-  ASSERT_FALSE(drawn.empty());
-  // The first post: a tube between 10 and 5 below the point, at x 7.125.
-  double low = 1e9, high = -1e9;
-  for (const auto& v : drawn[0].vertices) {
-    low = std::min(low, v.object[1]);
-    high = std::max(high, v.object[1]);
-    EXPECT_NEAR(v.object[0], 7.125, 0.11);
+  for (const SegmentPiece* handrail :
+       {&stylePlaces().drawHandrailHigh, &stylePlaces().drawHandrailMedium, &stylePlaces().drawHandrailLow}) {
+    const auto drawn = draw(*handrail);
+    ASSERT_FALSE(drawn.empty());
+    // The first post: a tube between 10 and 5 below the point, at x 7.125.
+    double low = 1e9, high = -1e9;
+    for (const auto& v : drawn[0].vertices) {
+      low = std::min(low, v.object[1]);
+      high = std::max(high, v.object[1]);
+      EXPECT_NEAR(v.object[0], 7.125, 0.11);
+    }
+    EXPECT_NEAR(low, -10.0, 0.11);
+    EXPECT_NEAR(high, -5.0, 0.11);
   }
-  EXPECT_NEAR(low, -10.0, 0.11);
-  EXPECT_NEAR(high, -5.0, 0.11);
 }
 
 // Primitive kinds and pair positions (z of each pair's first vertex) of a

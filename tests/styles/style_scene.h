@@ -243,3 +243,57 @@ inline std::vector<std::string> joined(std::vector<std::string> a, const std::ve
 }
 
 }  // namespace styletest
+
+// --- Trackside runs -------------------------------------------------------------------
+
+#include <utility>
+
+namespace styletest {
+
+// (marker, z rounded) of a drawn marked model: which model stands at which
+// point of a straight segment (point i at z = i).
+using MarkerAt = std::pair<int, int>;
+
+// Runs trackside pieces over a straight segment 1 and reads back where their
+// models stand and where their tyre matrices put the tyres.
+class TracksideScene : public StyleScene {
+ protected:
+  using StyleScene::StyleScene;
+
+  // Segment 1 of `count` points and piece kind `kind`, begun as the list
+  // builders begin it; the model phase is set after that to `phase`.
+  std::vector<MarkerAt> run(const engine::GradedPiece& piece, int count, int grade, int phase, int kind = 0) {
+    prepare(count, phase, kind);
+    piece(scene.track, scene.points(1), count, grade);
+    return along();
+  }
+  std::vector<MarkerAt> run(const engine::SegmentPiece& piece, int count, int phase, int kind = 1) {
+    prepare(count, phase, kind);
+    piece(scene.track, scene.points(1), count);
+    return along();
+  }
+
+  std::vector<MarkerAt> along() const {
+    std::vector<MarkerAt> out;
+    for (const auto& m : placedModels()) out.push_back({m.marker, static_cast<int>(std::lround(m.origin.z))});
+    return out;
+  }
+
+  // The origin of every matrix segment 1's tyre items hold, in order.
+  std::vector<Vector3> tyrePositions() const {
+    std::vector<Vector3> out;
+    const engine::Matrix4* m = scene.track.tyreMatrices[1];
+    const int matrices = m == nullptr ? 0 : scene.track.tyrePairCounts[1] * scene.track.tyreItemSizes[1];
+    for (int i = 0; i < matrices; ++i) out.push_back({m[i][12], m[i][13], m[i][14]});
+    return out;
+  }
+
+ private:
+  void prepare(int count, int phase, int kind) {
+    segment(1, count, 0, 0.0f, -1, 0.0f, kind);
+    begin(1);
+    scene.track.modelPhase = phase;
+  }
+};
+
+}  // namespace styletest
