@@ -198,14 +198,20 @@ TEST_F(StyleLift, Rs6FormCarriesRs16sSection) {
   }
 }
 
+// rs6's extra list, which rs15 takes too.
 TEST_F(StyleLift, Rs6ExtraListMeasuresRunsButDrawsNoHousing) {
   liftSegment(1, 200);
   scene_.segment(2).type = 0;
   scene_.setSegment(2, railtest::straightPoints(60));
-  stylePlaces().buildExtraList(scene_.track);
-  EXPECT_TRUE(stationtest::listPrimitives(scene_.track.extraList).empty());
-  EXPECT_EQ(scene_.track.liftRunEndKnown, 1);
-  EXPECT_FLOAT_EQ(scene_.track.liftRunEnd.z, 161.0f);
+  for (const StylePlaces& places : {rs6::places(), rs15::places()}) {
+    railtest::testStyle().places = places;
+    scene_.track.liftRunEndKnown = 0;
+    scene_.track.liftRunEnd = {};
+    stylePlaces().buildExtraList(scene_.track);
+    EXPECT_TRUE(stationtest::listPrimitives(scene_.track.extraList).empty());
+    EXPECT_EQ(scene_.track.liftRunEndKnown, 1);
+    EXPECT_FLOAT_EQ(scene_.track.liftRunEnd.z, 161.0f);
+  }
   // The engine's form draws the housing on the same ride.
   buildExtraList(kExtraList, scene_.track);
   EXPECT_EQ(stationtest::listPrimitives(scene_.track.extraList).size(), 1u);
