@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,16 +81,8 @@ TEST(Rs15Table, FilesOpenedInOrder) {
   for (const std::string& m : kModelFiles) expected.push_back(folder + "Models/" + m + ".kzm");
   EXPECT_EQ(gOpened, expected);
 
-  auto track = std::make_unique<TrackRecord>();
-  track->segmentCount = 1;
-  track->stationIndex = 400;
-  track->shiftedIndex = 400;
-  track->trainCount = 1;
-  track->carsPerTrain = 2;
-  RideRecord ride{};
-  ride.track = track.get();
-  ride.shiftedSegment = 400;
-  ZrTrack t = dNewTrack(&ride);
+  styletest::TrainRide ride(2);
+  ZrTrack t = dNewTrack(&ride.ride);
   ASSERT_NE(t, nullptr);
   gOpened.clear();
   dChangeColors(t);

@@ -78,19 +78,13 @@ TEST_F(Rs15Trackside, SingleCentreDriveTyres) {
   expectTyres({{0, -0.175f, 1.55f}, {0, -0.175f, 81.55f}, {0, -0.175f, 161.55f}});
   // The track body turns each single tyre about its own x axis, all by the
   // same angle: speed 1 for one second turns them 180 x 0.25465542 degrees.
-  scene.options.tyreDetail = 1;
-  scene.host.frameTime = 1.0;
-  scene.ride.segmentSpeeds[1] = 1.0f;
-  scene.track.chainPhases[1] = 0.0f;
-  glrec::Recorder::instance().clearCalls();
-  places().renderTrack(scene.track, 1, 0.0f);
-  const auto turns = glrec::callsOf(glrec::Recorder::instance().calls(), glrec::Fn::glRotatef);
+  const auto turns = tyreTurns(1.0f);
   ASSERT_EQ(turns.size(), 3u);
-  for (const glrec::Call* turn : turns) {
-    EXPECT_NEAR(turn->floatArg(0), 45.83797f, 1e-4);
-    EXPECT_EQ(turn->floatArg(1), 1.0f);
-    EXPECT_EQ(turn->floatArg(2), 0.0f);
-    EXPECT_EQ(turn->floatArg(3), 0.0f);
+  for (const auto& turn : turns) {
+    EXPECT_NEAR(turn[0], 45.83797f, 1e-4);
+    EXPECT_EQ(turn[1], 1.0f);
+    EXPECT_EQ(turn[2], 0.0f);
+    EXPECT_EQ(turn[3], 0.0f);
   }
   // Lift tyres stay the engine's pairs 0.425 above.
   EXPECT_EQ(run(places().drawLiftWheelsHigh, 200, 0),

@@ -246,6 +246,7 @@ inline std::vector<std::string> joined(std::vector<std::string> a, const std::ve
 
 // --- Trackside runs -------------------------------------------------------------------
 
+#include <array>
 #include <utility>
 
 namespace styletest {
@@ -279,6 +280,21 @@ class TracksideScene : public StyleScene {
     return out;
   }
 
+  // Draws segment 1 with the style's track body, tyres shown, one second at
+  // `speed`: each tyre's turn as (angle, axis x, y, z).
+  std::vector<std::array<float, 4>> tyreTurns(float speed) {
+    scene.options.tyreDetail = 1;
+    scene.host.frameTime = 1.0;
+    scene.ride.segmentSpeeds[1] = speed;
+    scene.track.chainPhases[1] = 0.0f;
+    glrec::Recorder::instance().clearCalls();
+    railtest::testStyle().places.renderTrack(scene.track, 1, 0.0f);
+    std::vector<std::array<float, 4>> out;
+    for (const glrec::Call* c : glrec::callsOf(glrec::Recorder::instance().calls(), glrec::Fn::glRotatef))
+      out.push_back({c->floatArg(0), c->floatArg(1), c->floatArg(2), c->floatArg(3)});
+    return out;
+  }
+
   // The origin of every matrix segment 1's tyre items hold, in order.
   std::vector<Vector3> tyrePositions() const {
     std::vector<Vector3> out;
@@ -294,6 +310,30 @@ class TracksideScene : public StyleScene {
     begin(1);
     scene.track.modelPhase = phase;
   }
+};
+
+}  // namespace styletest
+
+// --- A ride for the module's exports ----------------------------------------------
+
+#include <memory>
+
+namespace styletest {
+
+// One segment and one train of `cars` cars, with no station or shifted
+// segment: enough for dNewTrack, dChangeColors and the like.
+struct TrainRide {
+  explicit TrainRide(int cars) : track(std::make_unique<engine::TrackRecord>()) {
+    track->segmentCount = 1;
+    track->stationIndex = 400;
+    track->shiftedIndex = 400;
+    track->trainCount = 1;
+    track->carsPerTrain = cars;
+    ride.track = track.get();
+    ride.shiftedSegment = 400;
+  }
+  std::unique_ptr<engine::TrackRecord> track;
+  engine::RideRecord ride{};
 };
 
 }  // namespace styletest
