@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,11 +17,7 @@
 namespace {
 std::vector<std::string> gOpened;
 }
-extern "C" std::FILE* __real_fopen(const char* path, const char* mode);
-extern "C" std::FILE* __wrap_fopen(const char* path, const char* mode) {
-  if (path != nullptr && std::strstr(path, "Styles") != nullptr) gOpened.push_back(path);
-  return __real_fopen(path, mode);
-}
+ZR_RECORD_OPENED_STYLE_FILES(gOpened)
 
 namespace {
 
@@ -67,40 +61,15 @@ TEST(Rs15Table, FilesOpenedInOrder) {
   EXPECT_EQ(loadOrder(pluginStyle().textures), kTextureFiles);
   EXPECT_EQ(loadOrder(pluginStyle().models), kModelFiles);
 
-  glrec::Recorder::instance().reset();
-  HostContext host{};
-  RenderOptions options{};
-  host.renderOptions = &options;
-  std::strcpy(host.dataFolder, "/nonexistent/zr-rs15/");
-  const std::string folder = "/nonexistent/zr-rs15/Styles/";
-  gOpened.clear();
-  dInit();
-  dUpdate(&host);
-  std::vector<std::string> expected;
-  for (const std::string& t : kTextureFiles) expected.push_back(folder + "Textures/" + t);
-  for (const std::string& m : kModelFiles) expected.push_back(folder + "Models/" + m + ".kzm");
-  EXPECT_EQ(gOpened, expected);
-
-  styletest::TrainRide ride(2);
-  ZrTrack t = dNewTrack(&ride.ride);
-  ASSERT_NE(t, nullptr);
-  gOpened.clear();
-  dChangeColors(t);
-  std::vector<std::string> assemblies;
-  for (int car = 0; car < 2; ++car)
-    for (const char* name : {"rs14wah", "rs14wam"}) assemblies.push_back(folder + "Models/" + name + ".kzm");
-  EXPECT_EQ(gOpened, assemblies);
-  dDeleteTrack(t);
-  dShutDown();
+  styletest::ModuleFiles files(gOpened, "/nonexistent/zr-rs15/");
+  EXPECT_EQ(files.update(), files.paths(kTextureFiles, kModelFiles));
+  EXPECT_EQ(files.changeColors(2), files.assemblies(2, "rs14wah", "rs14wam"));
 }
 
 // The entry (1-based) behind each role rs15's pieces draw; rs5cp, rs1wh and
 // the rs3lmh objects are drawn by nothing.
 TEST(Rs15Table, DrawnRolesTakeTheirEntries) {
-  const struct {
-    ModelRole role;
-    int entry;
-  } roles[] = {
+  const std::vector<styletest::RoleEntry> roles = {
       {rs15::kTie, 22},
       {rs15::kTieLow, 23},
       {ModelRole::RollingFrame, 25},
@@ -129,7 +98,7 @@ TEST(Rs15Table, DrawnRolesTakeTheirEntries) {
       {ModelRole::UpstopWheel, 53},
   };
   const ResourceList<ModelEntry>& models = pluginStyle().models;
-  for (const auto& r : roles) EXPECT_EQ(modelIndexForRole(models, r.role), r.entry - 1) << "entry " << r.entry;
+  styletest::expectRolesAt(models, roles);
   for (int type = 0; type < 5; ++type)
     for (int s = 0; s < 4; ++s) EXPECT_EQ(modelIndexForRole(models, supportConnectorRole(type, s)), 1 + type * 4 + s);
   for (ModelRole none : {ModelRole::PlateConnector, ModelRole::LiftMotorStart, ModelRole::LiftMotorEnd})

@@ -11,37 +11,21 @@
 
 namespace {
 
+using namespace styletest;
 using engine::ModelRole;
 using engine::Vector3;
-using styletest::MarkerAt;
 
-enum Marker : int {
-  kBrakeLow,
-  kBrakeMedium,
-  kBrakeHigh,
-  kWheelMedium,
-  kWheelLow,
-  kWheelBase,
-  kLiftBase,
-  kRoadWheel,
-  kUpstopWheel,
-  kGuideWheel,
-};
+enum Wheel : int { kRoadWheel = kTracksideMarkers, kUpstopWheel, kGuideWheel };
 
-class Rs15Trackside : public styletest::TracksideScene {
+class Rs15Trackside : public TracksideScene {
  protected:
   Rs15Trackside()
-      : TracksideScene(rs15::places(), {ModelRole::BrakeLow, ModelRole::BrakeMedium, ModelRole::BrakeHigh,
-                                        ModelRole::DriveWheelMedium, ModelRole::DriveWheelLow,
-                                        ModelRole::DriveWheelBase, ModelRole::LiftWheelBase, ModelRole::RoadWheel,
-                                        ModelRole::UpstopWheel, ModelRole::GuideWheel}) {}
-
-  const engine::StylePlaces& places() const { return railtest::testStyle().places; }
+      : TracksideScene(rs15::places(), {ModelRole::RoadWheel, ModelRole::UpstopWheel, ModelRole::GuideWheel}) {}
 
   void expectTyres(const std::vector<Vector3>& want) {
     const std::vector<Vector3> got = tyrePositions();
     ASSERT_EQ(got.size(), want.size());
-    for (std::size_t i = 0; i < got.size(); ++i) styletest::expectNear(got[i], want[i], "tyre " + std::to_string(i));
+    for (std::size_t i = 0; i < got.size(); ++i) expectNear(got[i], want[i], "tyre " + std::to_string(i));
   }
 };
 
@@ -131,7 +115,7 @@ TEST_F(Rs15Trackside, WheelsAtRs15sOffsets) {
   for (std::size_t i = 0; i < wheels.size(); ++i) {
     EXPECT_EQ(wheels[i].marker, want[i].marker) << i;
     const glrec::Call& m = *matrices[i + 1];
-    styletest::expectNear({m.floatArg(12), m.floatArg(13), m.floatArg(14)}, want[i].at, "wheel " + std::to_string(i),
+    expectNear({m.floatArg(12), m.floatArg(13), m.floatArg(14)}, want[i].at, "wheel " + std::to_string(i),
                           1e-4);
   }
 }

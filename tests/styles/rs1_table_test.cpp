@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,11 +20,7 @@
 namespace {
 std::vector<std::string> gOpened;
 }
-extern "C" std::FILE* __real_fopen(const char* path, const char* mode);
-extern "C" std::FILE* __wrap_fopen(const char* path, const char* mode) {
-  if (path != nullptr && std::strstr(path, "Styles") != nullptr) gOpened.push_back(path);
-  return __real_fopen(path, mode);
-}
+ZR_RECORD_OPENED_STYLE_FILES(gOpened)
 
 namespace {
 
@@ -61,33 +55,11 @@ TEST(Rs1Table, UpdateAndChangeColorsOpenTheirFilesInOrder) {
   EXPECT_EQ(loadOrder(pluginStyle().models), models);
 
   // What dUpdate really opens, in order: the five textures, then every model
-  // file; rs1lmh twice, into two model objects.
-  glrec::Recorder::instance().reset();
-  HostContext host{};
-  RenderOptions options{};
-  host.renderOptions = &options;
-  std::strcpy(host.dataFolder, "/nonexistent/zr-rs1/");
-  const std::string folder = "/nonexistent/zr-rs1/Styles/";
-  gOpened.clear();
-  dInit();
-  dUpdate(&host);
-  std::vector<std::string> expected;
-  for (const std::string& t : textures) expected.push_back(folder + "Textures/" + t);
-  for (const std::string& m : models) expected.push_back(folder + "Models/" + m + ".kzm");
-  EXPECT_EQ(gOpened, expected);
-
-  // Per car, dChangeColors opens the high and the low wheel assembly.
-  styletest::TrainRide ride(2);
-  ZrTrack track = dNewTrack(&ride.ride);
-  ASSERT_NE(track, nullptr);
-  gOpened.clear();
-  dChangeColors(track);
-  std::vector<std::string> assemblies;
-  for (int car = 0; car < 2; ++car)
-    for (const char* name : {"rs1wheelassembly1", "rs1wam"}) assemblies.push_back(folder + "Models/" + name + ".kzm");
-  EXPECT_EQ(gOpened, assemblies);
-  dDeleteTrack(track);
-  dShutDown();
+  // file; rs1lmh twice, into two model objects. Per car, dChangeColors opens
+  // the high and the low wheel assembly.
+  styletest::ModuleFiles files(gOpened, "/nonexistent/zr-rs1/");
+  EXPECT_EQ(files.update(), files.paths(textures, models));
+  EXPECT_EQ(files.changeColors(2), files.assemblies(2, "rs1wheelassembly1", "rs1wam"));
 }
 
 // Which entry (1-based) each piece draws: the connectors the bracket
@@ -95,10 +67,7 @@ TEST(Rs1Table, UpdateAndChangeColorsOpenTheirFilesInOrder) {
 // brakes, walkway brackets (high rs1sbh*, medium rs1sbl*), drive and lift
 // tyres, the start and end motors, the linear motors and the wheels.
 TEST(Rs1Table, DrawnRolesTakeTheirEntries) {
-  const struct {
-    ModelRole role;
-    int entry;
-  } roles[] = {
+  const std::vector<styletest::RoleEntry> roles = {
       {ModelRole::SpineTie, 21},
       {ModelRole::SpineTieAlternate, 22},
       {ModelRole::SpineTieLow, 23},
@@ -133,7 +102,7 @@ TEST(Rs1Table, DrawnRolesTakeTheirEntries) {
       {ModelRole::UpstopWheel, 52},
   };
   const ResourceList<ModelEntry>& models = pluginStyle().models;
-  for (const auto& r : roles) EXPECT_EQ(modelIndexForRole(models, r.role), r.entry - 1) << "entry " << r.entry;
+  styletest::expectRolesAt(models, roles);
   for (int type = 0; type < 5; ++type)
     for (int s = 0; s < 4; ++s) EXPECT_EQ(modelIndexForRole(models, supportConnectorRole(type, s)), type * 4 + s);
 }

@@ -15,40 +15,20 @@
 
 namespace {
 
+using namespace styletest;
 using engine::ModelRole;
 using engine::Vector3;
 using glrec::Primitive;
-using styletest::at;
-using styletest::MarkerAt;
 using Along = std::vector<MarkerAt>;
 
-enum Marker : int {
-  kBrakeLow,
-  kBrakeMedium,
-  kBrakeHigh,
-  kLimLow,
-  kLimMedium,
-  kLimHigh,
-  kWheelMedium,
-  kWheelLow,
-  kWheelBase,
-  kMotorStart,
-  kMotorEnd,
-};
+enum Motor : int { kMotorStart = kTracksideMarkers, kMotorEnd };
 
-class Rs1Trackside : public styletest::TracksideScene {
+class Rs1Trackside : public TracksideScene {
  protected:
   Rs1Trackside()
-      : TracksideScene(rs1::places(),
-                       {ModelRole::BrakeLow, ModelRole::BrakeMedium, ModelRole::BrakeHigh, ModelRole::LinearMotorLow,
-                        ModelRole::LinearMotorMedium, ModelRole::LinearMotorHigh, ModelRole::DriveWheelMedium,
-                        ModelRole::DriveWheelLow, ModelRole::DriveWheelBase, ModelRole::LiftMotorStart,
-                        ModelRole::LiftMotorEnd},
-                       rs1::beginSegment) {
+      : TracksideScene(rs1::places(), {ModelRole::LiftMotorStart, ModelRole::LiftMotorEnd}, rs1::beginSegment) {
     scene.setSegmentCount(3);
   }
-
-  const engine::StylePlaces& places() const { return railtest::testStyle().places; }
 };
 
 // 200 points at spacing 40: samples at 0, 40, 80, 120, 160.
@@ -97,7 +77,7 @@ TEST_F(Rs1Trackside, DriveWheelsOfEachList) {
   EXPECT_EQ(scene.track.tyreItemSizes[1], 1);
   const std::vector<Vector3> tyres = tyrePositions();
   ASSERT_EQ(tyres.size(), 3u);
-  styletest::expectNear(tyres[1], {0, -0.175f, 81.55f}, "second tyre");
+  expectNear(tyres[1], {0, -0.175f, 81.55f}, "second tyre");
   // rs15's track body turns them about x: 180 x 0.25465542 degrees a second at speed 1.
   const auto turns = tyreTurns(1.0f);
   ASSERT_EQ(turns.size(), 3u);
@@ -150,8 +130,8 @@ TEST_F(Rs1Trackside, LiftTroughStripsAndBothMotors) {
       ASSERT_EQ(strip.vertices.size(), 6u) << "strip " << s + 1;
       const float zs[] = {0, 40, 199};
       for (int k = 0; k < 3; ++k) {
-        styletest::expectNear(at(strip.vertices[2 * k]), {strips[s].ax, strips[s].ay, zs[k]}, "A", 1e-5);
-        styletest::expectNear(at(strip.vertices[2 * k + 1]), {strips[s].bx, strips[s].by, zs[k]}, "B", 1e-5);
+        expectNear(at(strip.vertices[2 * k]), {strips[s].ax, strips[s].ay, zs[k]}, "A", 1e-5);
+        expectNear(at(strip.vertices[2 * k + 1]), {strips[s].bx, strips[s].by, zs[k]}, "B", 1e-5);
       }
       EXPECT_EQ(strip.textured, s == 2) << "strip " << s + 1;
     }

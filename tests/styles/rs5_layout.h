@@ -26,10 +26,7 @@ inline styletest::ExpectedRecord record(const std::string& folder) {
   return r;
 }
 
-struct RoleEntry {
-  engine::ModelRole role;
-  int entry;
-};
+using styletest::RoleEntry;
 
 inline std::vector<RoleEntry> drawnRoles() {
   using engine::ModelRole;
@@ -69,12 +66,6 @@ inline std::vector<RoleEntry> drawnRoles() {
   for (int type = 0; type < 5; ++type)
     for (int s = 0; s < 4; ++s) roles.push_back({engine::supportConnectorRole(type, s), 2 + type * 4 + s});
   return roles;
-}
-
-// Each role at its entry.
-inline void expectRolesAt(const engine::ResourceList<engine::ModelEntry>& models, const std::vector<RoleEntry>& roles) {
-  for (const RoleEntry& r : roles)
-    EXPECT_EQ(engine::modelIndexForRole(models, r.role), r.entry - 1) << "entry " << r.entry;
 }
 
 }  // namespace rs5test

@@ -23,9 +23,9 @@ TEST(Rs5Table, EveryPlaceIsTheEngines) {
 // Both lift motors are drawn: the first rs3lmh object at a run's start, the
 // second at its end.
 TEST(Rs5Table, DrawnRolesTakeTheirEntries) {
-  std::vector<rs5test::RoleEntry> roles = rs5test::drawnRoles();
+  std::vector<styletest::RoleEntry> roles = rs5test::drawnRoles();
   roles.push_back({ModelRole::LiftMotorEnd, 47});
-  rs5test::expectRolesAt(pluginStyle().models, roles);
+  styletest::expectRolesAt(pluginStyle().models, roles);
 }
 
 }  // namespace

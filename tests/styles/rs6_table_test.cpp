@@ -34,7 +34,7 @@ TEST(Rs6Table, FilesInLoadOrder) {
 // Every role rs6's pieces draw takes rs5's entry for it; the lift has no end
 // motor, so the second rs2lmh object is drawn by nothing.
 TEST(Rs6Table, DrawnRolesTakeRs5sEntries) {
-  rs5test::expectRolesAt(pluginStyle().models, rs5test::drawnRoles());
+  styletest::expectRolesAt(pluginStyle().models, rs5test::drawnRoles());
   EXPECT_EQ(modelIndexForRole(pluginStyle().models, ModelRole::LiftMotorEnd), -1);
 }
 

@@ -9,36 +9,20 @@
 
 namespace {
 
+using namespace styletest;
 using engine::ModelRole;
 using engine::Vector3;
-using styletest::MarkerAt;
 
-enum Marker : int {
-  kBrakeLow,
-  kBrakeMedium,
-  kBrakeHigh,
-  kLimLow,
-  kLimMedium,
-  kLimHigh,
-  kWheelMedium,
-  kWheelLow,
-  kWheelBase,
-  kLiftBase,
-  kBracket0,  // the six walkway bracket roles from here
-};
+// The walkway bracket roles, after the trackside ones.
+constexpr int kBracket0 = kTracksideMarkers;
 
-class Rs6Trackside : public styletest::TracksideScene {
+class Rs6Trackside : public TracksideScene {
  protected:
   Rs6Trackside()
       : TracksideScene(rs6::places(),
-                       {ModelRole::BrakeLow, ModelRole::BrakeMedium, ModelRole::BrakeHigh, ModelRole::LinearMotorLow,
-                        ModelRole::LinearMotorMedium, ModelRole::LinearMotorHigh, ModelRole::DriveWheelMedium,
-                        ModelRole::DriveWheelLow, ModelRole::DriveWheelBase, ModelRole::LiftWheelBase,
-                        ModelRole::WalkwayBracketBothHigh, ModelRole::WalkwayBracketBoth,
+                       {ModelRole::WalkwayBracketBothHigh, ModelRole::WalkwayBracketBoth,
                         ModelRole::WalkwayBracketPlusXHigh, ModelRole::WalkwayBracketPlusX,
                         ModelRole::WalkwayBracketMinusXHigh, ModelRole::WalkwayBracketMinusX}) {}
-
-  const engine::StylePlaces& places() const { return railtest::testStyle().places; }
 };
 
 // 200 points at spacing 40: samples at 0, 40, 80, 120, 160 with phases
@@ -141,7 +125,7 @@ TEST_F(Rs6Trackside, TyrePairsBelowTheRails) {
     }
     const std::vector<Vector3> got = tyrePositions();
     ASSERT_EQ(got.size(), want.size());
-    for (std::size_t i = 0; i < got.size(); ++i) styletest::expectNear(got[i], want[i], "tyre " + std::to_string(i));
+    for (std::size_t i = 0; i < got.size(); ++i) expectNear(got[i], want[i], "tyre " + std::to_string(i));
   }
 }
 

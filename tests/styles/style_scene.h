@@ -255,11 +255,41 @@ namespace styletest {
 // point of a straight segment (point i at z = i).
 using MarkerAt = std::pair<int, int>;
 
+// The trackside roles a TracksideScene marks, in this order; a style's scene
+// adds roles of its own after them (their markers from kTracksideMarkers on).
+enum TracksideMarker : int {
+  kBrakeLow,
+  kBrakeMedium,
+  kBrakeHigh,
+  kLimLow,
+  kLimMedium,
+  kLimHigh,
+  kWheelMedium,
+  kWheelLow,
+  kWheelBase,
+  kLiftBase,
+  kTracksideMarkers
+};
+
+inline std::vector<ModelRole> tracksideRoles(const std::vector<ModelRole>& more) {
+  std::vector<ModelRole> roles = {ModelRole::BrakeLow,         ModelRole::BrakeMedium,       ModelRole::BrakeHigh,
+                                  ModelRole::LinearMotorLow,   ModelRole::LinearMotorMedium, ModelRole::LinearMotorHigh,
+                                  ModelRole::DriveWheelMedium, ModelRole::DriveWheelLow,     ModelRole::DriveWheelBase,
+                                  ModelRole::LiftWheelBase};
+  roles.insert(roles.end(), more.begin(), more.end());
+  return roles;
+}
+
 // Runs trackside pieces over a straight segment 1 and reads back where their
 // models stand and where their tyre matrices put the tyres.
 class TracksideScene : public StyleScene {
  protected:
-  using StyleScene::StyleScene;
+  // The trackside roles and `more` marked.
+  TracksideScene(const engine::StylePlaces& places, const std::vector<ModelRole>& more,
+                 BeginSegment begin = engine::beginSegment)
+      : StyleScene(places, tracksideRoles(more), begin) {}
+
+  const engine::StylePlaces& places() const { return railtest::testStyle().places; }
 
   // Segment 1 of `count` points and piece kind `kind`, begun as the list
   // builders begin it; the model phase is set after that to `phase`.
@@ -314,9 +344,22 @@ class TracksideScene : public StyleScene {
 
 }  // namespace styletest
 
-// --- A ride for the module's exports ----------------------------------------------
+// --- The module's exports: a ride, the files they open, the roles they load ----------
 
+#include <cstdio>
 #include <memory>
+
+#include "engine/abi/exports.h"
+
+// Defines, once in a test program linked with "LINKER:--wrap=fopen", the wrap
+// that appends every path under a Styles folder to `opened` (a
+// std::vector<std::string> at namespace scope) before opening it.
+#define ZR_RECORD_OPENED_STYLE_FILES(opened)                                               \
+  extern "C" std::FILE* __real_fopen(const char* path, const char* mode);                 \
+  extern "C" std::FILE* __wrap_fopen(const char* path, const char* mode) {                \
+    if (path != nullptr && std::strstr(path, "Styles") != nullptr) opened.push_back(path); \
+    return __real_fopen(path, mode);                                                      \
+  }
 
 namespace styletest {
 
@@ -334,6 +377,70 @@ struct TrainRide {
   }
   std::unique_ptr<engine::TrackRecord> track;
   engine::RideRecord ride{};
+};
+
+// Which entry (1-based, as a style's list is numbered) stands behind a role.
+struct RoleEntry {
+  ModelRole role;
+  int entry;
+};
+
+inline void expectRolesAt(const engine::ResourceList<engine::ModelEntry>& models, const std::vector<RoleEntry>& roles) {
+  for (const RoleEntry& r : roles)
+    EXPECT_EQ(engine::modelIndexForRole(models, r.role), r.entry - 1) << "entry " << r.entry;
+}
+
+// What the module's exports open from a data folder that holds no files, as
+// the test program records it (it wraps fopen and appends every path to
+// `opened`). Shuts the module down when done.
+class ModuleFiles {
+ public:
+  ModuleFiles(std::vector<std::string>& opened, const std::string& dataFolder)
+      : opened_(opened), folder_(dataFolder + "Styles/") {
+    glrec::Recorder::instance().reset();
+    host_.renderOptions = &options_;
+    std::snprintf(host_.dataFolder, sizeof host_.dataFolder, "%s", dataFolder.c_str());
+  }
+  ~ModuleFiles() { dShutDown(); }
+
+  // dInit and dUpdate.
+  std::vector<std::string> update() {
+    opened_.clear();
+    dInit();
+    dUpdate(&host_);
+    return opened_;
+  }
+  // dChangeColors on a new track of one train of `cars` cars.
+  std::vector<std::string> changeColors(int cars) {
+    TrainRide ride(cars);
+    ZrTrack track = dNewTrack(&ride.ride);
+    opened_.clear();
+    dChangeColors(track);
+    dDeleteTrack(track);
+    return opened_;
+  }
+
+  // The paths of these textures, then of these models.
+  std::vector<std::string> paths(const std::vector<std::string>& textures,
+                                 const std::vector<std::string>& models) const {
+    std::vector<std::string> out;
+    for (const std::string& t : textures) out.push_back(folder_ + "Textures/" + t);
+    for (const std::string& m : models) out.push_back(folder_ + "Models/" + m + ".kzm");
+    return out;
+  }
+  // Per car, the high and the low wheel-assembly model.
+  std::vector<std::string> assemblies(int cars, const std::string& high, const std::string& low) const {
+    std::vector<std::string> out;
+    for (int car = 0; car < cars; ++car)
+      for (const std::string& m : {high, low}) out.push_back(folder_ + "Models/" + m + ".kzm");
+    return out;
+  }
+
+ private:
+  std::vector<std::string>& opened_;
+  std::string folder_;
+  engine::HostContext host_{};
+  engine::RenderOptions options_{};
 };
 
 }  // namespace styletest
