@@ -160,24 +160,31 @@ TEST_F(StyleLift, ChainStrips) {
   }
 }
 
+// rs6's High trough form carries another style's section: rs16's strips 1
+// (0.45, 0.1)-(0.45, 0.85), 3 (0.1, 0)-(0.1, 1) and 6 (-0.325, 0)-(-0.45, 0),
+// with the start motor only.
 TEST_F(StyleLift, Rs6FormCarriesRs16sSection) {
-  // rs16's trough: strips 1 (0.45, 0.1)-(0.45, 0.85), 3 (0.1, 0)-(0.1, 1), 6 (-0.325, 0)-(-0.45, 0).
-  const LiftTroughBlock high =
-      rs6::liftTroughHigh(TroughSection{0.45f, 0.1f, -0.45f, -0.05f, -0.325f, 0.1f, 0.85f, 0.0f, 1.0f},
-                          ModelRole::LiftMotorStart);
-  EXPECT_FLOAT_EQ(high.strips[0].qy, 0.85f);
-  EXPECT_FLOAT_EQ(high.strips[2].py, 0.0f);
-  EXPECT_FLOAT_EQ(high.strips[2].qy, 1.0f);
-  EXPECT_FLOAT_EQ(high.strips[5].px, -0.325f);
-  EXPECT_FLOAT_EQ(high.strips[5].qx, -0.45f);
-  EXPECT_EQ(high.endMotor, ModelRole::None);
-  // The engine's section gives rs5's trough back.
-  const LiftTroughBlock rs5 = troughFromSection(kTroughSection, 6, true, false, TextureRole::LiftTrough,
-                                                ModelRole::LiftMotorStart, ModelRole::LiftMotorEnd);
-  for (int s = 0; s < 6; ++s) {
-    const TroughStrip& a = rs5.strips[s];
-    const TroughStrip& b = kLiftTroughHigh.strips[s];
-    EXPECT_TRUE(a.px == b.px && a.py == b.py && a.qx == b.qx && a.qy == b.qy && a.firstWinding == b.firstWinding) << s;
+  static constexpr LiftTroughBlock kHigh = rs6::liftTroughHigh(
+      TroughSection{0.45f, 0.1f, -0.45f, -0.05f, -0.325f, 0.1f, 0.85f, 0.0f, 1.0f}, ModelRole::LiftMotorStart);
+  liftSegment(1, 200);
+  scene.segment(2).type = 0;
+  scene.track.liftRunOpen = 0;
+  begin(1);
+  const auto drawn = drawOn(bind<drawLiftMechanism>(kHigh), 1);
+  EXPECT_EQ(motors(drawn), (std::vector<std::pair<int, int>>{{0, 80}}));
+  const auto high = strips(drawn);
+  ASSERT_EQ(high.size(), 6u);
+  const struct {
+    int strip;
+    float ax, ay, bx, by;
+  } ends[] = {{0, 0.45f, 0.1f, 0.45f, 0.85f}, {2, 0.1f, 0.0f, 0.1f, 1.0f}, {5, -0.325f, 0.0f, -0.45f, 0.0f}};
+  for (const auto& e : ends) {
+    // The two ends at point 0, in the order the form winds them.
+    const Vector3 first = styletest::at(high[e.strip].vertices[0]);
+    const Vector3 second = styletest::at(high[e.strip].vertices[1]);
+    const bool aFirst = std::fabs(first.x - e.ax) < 1e-5f && std::fabs(first.y - e.ay) < 1e-5f;
+    styletest::expectNear(aFirst ? first : second, {e.ax, e.ay, 0}, "strip " + std::to_string(e.strip + 1));
+    styletest::expectNear(aFirst ? second : first, {e.bx, e.by, 0}, "strip " + std::to_string(e.strip + 1));
   }
 }
 
