@@ -3,11 +3,7 @@
 
 #include "engine/style/engine_style.h"
 #include "engine/style/style_table.h"
-#include "styles/rs15/lift.h"
-#include "styles/rs15/rs15.h"
-#include "styles/rs15/station_body.h"
-#include "styles/rs15/structure.h"
-#include "styles/rs15/supports.h"
+#include "styles/rs15/places.h"
 
 namespace rs15 {
 
@@ -78,31 +74,12 @@ constexpr engine::StyleInfoValues kInfo = [] {
   return info;
 }();
 
-constexpr engine::StylePlaces kPlaces = [] {
-  using namespace engine;
-  StylePlaces p = enginePlaces();
-  p.rebuild = bind<rebuild>(rs6::kRebuild);
-  p.renderTrack = bind<renderTrack>(kSingleTyreTrackBody);
-  p.renderWheels = bind<renderWheels>(kWheels);
-  p.changeColors = bind<changeColors>(kWheelAssemblies);
-  p.drawDriveWheelsHigh = bind<drawTracksideRun>(kDriveWheelsHigh);
-  p.drawDriveWheelsMedium = bind<drawTracksideRun>(rs6::kDriveWheelsMedium);
-  p.drawBrakesAndWheelsHigh = bind<drawTrackside>(kBrakesAndWheelsHigh);
-  p.drawBrakesAndWheelsMedium = bind<drawTrackside>(kBrakesAndWheelsMedium);
-  p.drawBrakesAndWheelsLow = bind<drawTrackside>(kBrakesAndWheelsLow);
-  bindLift(p);
-  bindStationBody(p);
-  bindStructurePieces(p);
-  bindPlateSupports(p);
-  return p;
-}();
-
 constexpr engine::StyleTable kStyle = {
     "rs15",
     kInfo,
     {kTextures, sizeof kTextures / sizeof kTextures[0]},
     {kModels, sizeof kModels / sizeof kModels[0]},
-    kPlaces,
+    places(),
 };
 
 }  // namespace rs15

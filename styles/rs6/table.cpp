@@ -2,16 +2,10 @@
 
 #include "engine/style/engine_style.h"
 #include "engine/style/style_table.h"
-#include "styles/rs6/lift.h"
-#include "styles/rs6/rs6.h"
-#include "styles/rs6/structure.h"
-#include "styles/rs6/supports.h"
-#include "styles/rs6/tunnels.h"
-#include "styles/rs6/walkways.h"
+#include "styles/rs6/places.h"
 
 namespace rs6 {
 
-using engine::bind;
 using engine::ModelEntry;
 using engine::TextureEntry;
 using engine::TextureRole;
@@ -69,31 +63,12 @@ constexpr ModelEntry kModels[] = {
     {ZR_MODEL_PATH("testtube"), ModelRole::Unused},
 };
 
-constexpr engine::StylePlaces kPlaces = [] {
-  using namespace engine;
-  StylePlaces p = enginePlaces();
-  p.rebuild = bind<rebuild>(kRebuild);
-  p.drawFittingsHigh = bind<drawFittingsHigh>(kFittings);
-  p.drawFittingsMedium = bind<drawFittingsMedium>(kFittings);
-  p.drawLinearMotors = bind<drawTrackside>(kLinearMotors);
-  p.drawDriveWheelsMedium = bind<drawTracksideRun>(kDriveWheelsMedium);
-  p.drawDriveWheelsHigh = bind<drawTracksideRun>(kDriveWheelsHigh);
-  p.drawBrakesAndWheelsHigh = bind<drawTrackside>(kBrakesAndWheelsHigh);
-  p.drawLiftWheelsHigh = bind<drawTracksideRun>(kLiftWheelsHigh);
-  bindLift(p);
-  bindTunnels(p);
-  bindWalkways(p);
-  bindStructurePieces(p);
-  bindPlateSupports(p);
-  return p;
-}();
-
 constexpr engine::StyleTable kStyle = {
     "rs6",
     engine::standardStyleInfo("rs6"),
     {kTextures, sizeof kTextures / sizeof kTextures[0]},
     {kModels, sizeof kModels / sizeof kModels[0]},
-    kPlaces,
+    places(),
 };
 
 static_assert(sizeof kModels / sizeof kModels[0] == 58, "rs6 loads rs5's 58 places");

@@ -8,8 +8,7 @@
 
 #include "engine/track/pipeline.h"
 #include "station_scene.h"
-#include "styles/rs15/rs15.h"
-#include "styles/rs15/station_body.h"
+#include "styles/rs15/places.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ class CommonStation : public ::testing::Test {
     scene_.ride.stationMatrix = &matrix_;
     scene_.options.tyreDetail = 1;
     scene_.host.frameTime = 1.0;
-    railtest::testStyle().places.renderStation = bind<rs15::renderStation>(rs15::kStationBody);
+    railtest::testStyle().places = rs15::places();
   }
 
   // `items` tyre items of `size` matrices on the station segment.
@@ -159,15 +158,21 @@ TEST_F(CommonStation, ItemsAreReadOnlyWithTheirOwnSizeAndTyreDetailGatesThem) {
   EXPECT_EQ(frame(600.0f).size(), 2u);
 }
 
+// rs15 rolls its sections about a pivot 2 above or below the track; the
+// styles with a pivot of 3 bind the same body with their own block.
 TEST_F(CommonStation, RollingPivotOfTheBlock) {
   scene_.trackRecord->station.stationKind = 2;
   scene_.ride.rollAngles[0] = 30.0f;
+  const rs15::StationBody pivotThree = rs15::commonStationBody(3.0f);
   for (float pivot : {2.0f, 3.0f}) {
-    const rs15::StationBody body = rs15::commonStationBody(pivot);
     for (const auto& [flag, sign] : {std::pair{1, 1.0f}, std::pair{0, -1.0f}}) {
       scene_.trackRecord->station.rollPivotFlag = flag;
       glrec::Recorder::instance().clearCalls();
-      rs15::renderStation(body, scene_.track, 0.0f);
+      if (pivot == 2.0f) {
+        stylePlaces().renderStation(scene_.track, 0.0f);
+      } else {
+        rs15::renderStation(pivotThree, scene_.track, 0.0f);
+      }
       const auto translations = glrec::callsOf(glrec::Recorder::instance().calls(), Fn::glTranslatef);
       ASSERT_EQ(translations.size(), 2u);
       EXPECT_FLOAT_EQ(translations[0]->floatArg(1), sign * pivot);
@@ -177,7 +182,6 @@ TEST_F(CommonStation, RollingPivotOfTheBlock) {
 
 TEST_F(CommonStation, RollingStationMergesSingleTyresOfBothPaths) {
   // A rolling station whose link pieces run on rs15's single drive tyres.
-  railtest::testStyle().places.drawDriveWheelsHigh = bind<drawTracksideRun>(rs15::kDriveWheelsHigh);
   scene_.trackRecord->station.stationKind = 2;
   std::vector<std::vector<TrackPoint>> store;
   for (int k : {1, 2, 3, 6, 7, 8, 13, 14}) {
@@ -198,6 +202,14 @@ TEST_F(CommonStation, RollingStationMergesSingleTyresOfBothPaths) {
   EXPECT_EQ(turns[1][0], 20.0f);
   EXPECT_EQ(turns[2][0], 0.0f);
   EXPECT_EQ(turns[3][0], 0.0f);
+}
+
+TEST(CommonStationPhase, AdvanceStationTyrePhaseWrapsOnceAndSaturates) {
+  const struct {
+    int phase, degrees, expected;
+  } cases[] = {{350, 10, 360}, {360, 10, 10}, {-355, -10, -5}, {0, -3, -3}, {-360, 0, -360},
+               {2147483600, 2147483647, 2147483647}, {-2147483600, -2147483647, -2147483647 - 1}};
+  for (const auto& c : cases) EXPECT_EQ(rs15::advanceStationTyrePhase(c.phase, c.degrees), c.expected) << c.phase;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "engine/track/pipeline.h"
 #include "tests/styles/style_scene.h"
-#include "styles/rs15/structure.h"
+#include "styles/rs15/places.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ using styletest::braces;
 using styletest::expectNear;
 using glrec::Primitive;
 
-constexpr StylePlaces kRs15 = styletest::placesWith(rs15::bindStructurePieces);
+constexpr StylePlaces kRs15 = rs15::places();
 const StructurePieces& kTieOnly = kRs15.structure[0];
 const StructurePieces& kCross = kRs15.structure[1];
 const StructurePieces& kQuad = kRs15.structure[2];

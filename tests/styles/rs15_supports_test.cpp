@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "tests/styles/style_scene.h"
-#include "styles/rs15/supports.h"
+#include "styles/rs15/places.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ using namespace engine;
 using styletest::expectNear;
 using glrec::Primitive;
 
-constexpr StylePlaces kRs15 = styletest::placesWith(rs15::bindPlateSupports);
+constexpr StylePlaces kRs15 = rs15::places();
 
 std::vector<ModelRole> supportRoles() {
   std::vector<ModelRole> roles;

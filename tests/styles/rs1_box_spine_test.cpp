@@ -1,5 +1,5 @@
 // The box spine at three detail levels and its shadow, on straight segments
-// along +z (point i at z = i).
+// along +z (point i at z = i), drawn through rs1's places.
 
 #include <GL/gl.h>
 
@@ -64,7 +64,7 @@ TEST_F(BoxSpine, HighListOfAnUntypedSegment) {
   scene.options.supportDetail = 1;
   begin(2);
   scene.track.highPlateCount = 5;
-  rs1::drawBoxSpineStructureHigh(rs1::kBoxSpineHigh, scene.track, own.points, 200);
+  engine::stylePlaces().structure[0].high(scene.track, own.points, 200);
 
   const std::vector<BoxStep> steps = boxSteps(drawn());
   const float sections[] = {0, 40, 80, 120, 160, 199};
@@ -102,7 +102,7 @@ TEST_F(BoxSpine, TypedSegmentDropsItsInnerSectionsAndGetsPlatesAtItsEnds) {
   scene.options.supportDetail = 1;
   begin(2);
   scene.track.highPlateCount = 5;
-  rs1::drawBoxSpineStructureHigh(rs1::kBoxSpineHigh, scene.track, own.points, 200);
+  engine::stylePlaces().structure[0].high(scene.track, own.points, 200);
   const std::vector<BoxStep> steps = boxSteps(drawn());
   ASSERT_EQ(steps.size(), 5u);
   EXPECT_FLOAT_EQ(steps[0].pTop, -0.5f);
@@ -126,7 +126,7 @@ TEST_F(BoxSpine, ChainLiftBetweenChainLiftsAlternatesItsTiesAndHasNoPlates) {
   scene.options.supportDetail = 2;
   begin(2);
   scene.track.liftTiePhase = 1;  // the previous lift segment ended on the first tie
-  rs1::drawBoxSpineStructureHigh(rs1::kBoxSpineHigh, scene.track, own.points, 200);
+  engine::stylePlaces().structure[0].high(scene.track, own.points, 200);
   for (const BoxStep& s : boxSteps(drawn())) {
     EXPECT_NEAR(s.pTop, -0.89f, 1e-5);
     EXPECT_NEAR(s.qBottom, -2.59f, 1e-5);
@@ -138,7 +138,7 @@ TEST_F(BoxSpine, ChainLiftBetweenChainLiftsAlternatesItsTiesAndHasNoPlates) {
   // Without lift detail the ties are those of typed track.
   scene.options.liftDetail = 0;
   begin(2);
-  rs1::drawBoxSpineStructureHigh(rs1::kBoxSpineHigh, scene.track, own.points, 200);
+  engine::stylePlaces().structure[0].high(scene.track, own.points, 200);
   for (const auto& m : placedModels()) EXPECT_EQ(m.marker, kTypedTie);
 }
 
@@ -147,7 +147,7 @@ TEST_F(BoxSpine, MediumListHasItsOwnTieWalkAndPlateWalk) {
   segment(3, 50);
   engine::SegmentRecord& own = segment(2, 400);
   begin(2);
-  rs1::drawBoxSpineStructureMedium(rs1::kBoxSpineMedium, scene.track, own.points, 400);
+  engine::stylePlaces().structure[0].medium(scene.track, own.points, 400);
   std::vector<float> sections;
   for (const BoxStep& s : boxSteps(drawn())) sections.push_back(s.qz);
   EXPECT_EQ(sections, (std::vector<float>{80, 160, 240, 320, 399}));
@@ -158,7 +158,7 @@ TEST_F(BoxSpine, MediumListHasItsOwnTieWalkAndPlateWalk) {
   engine::SegmentRecord& longer = segment(2, 800);
   scene.options.supportDetail = 2;
   begin(2);
-  rs1::drawBoxSpineStructureMedium(rs1::kBoxSpineMedium, scene.track, longer.points, 800);
+  engine::stylePlaces().structure[0].medium(scene.track, longer.points, 800);
   std::vector<float> plates;
   for (const auto& m : placedModels())
     if (m.marker == kPlate) plates.push_back(m.origin.z);
@@ -166,7 +166,7 @@ TEST_F(BoxSpine, MediumListHasItsOwnTieWalkAndPlateWalk) {
 
   scene.options.supportDetail = 1;
   begin(2);
-  rs1::drawBoxSpineStructureMedium(rs1::kBoxSpineMedium, scene.track, longer.points, 800);
+  engine::stylePlaces().structure[0].medium(scene.track, longer.points, 800);
   for (const auto& m : placedModels()) EXPECT_NE(m.marker, kPlate);
 }
 
@@ -175,7 +175,7 @@ TEST_F(BoxSpine, LowListAndShadowShareTheSections) {
   segment(3, 50);
   engine::SegmentRecord& own = segment(2, 400);
   begin(2);
-  rs1::drawBoxSpineStructureLow(rs1::kBoxSpineLow, scene.track, own.points, 400);
+  engine::stylePlaces().structure[0].low(scene.track, own.points, 400);
   const std::vector<Primitive> low = drawn();
   std::vector<float> sections;
   for (const BoxStep& s : boxSteps(low)) sections.push_back(s.qz);
@@ -189,13 +189,13 @@ TEST_F(BoxSpine, LowListAndShadowShareTheSections) {
   EXPECT_EQ(modelsAlong(models_.models(low)), ties);
 
   begin(2);
-  rs1::drawBoxSpineShadow(rs1::kBoxSpineLow, scene.track, own.points, 400);
+  engine::stylePlaces().drawSpineShadow(scene.track, own.points, 400);
   EXPECT_EQ(structuretest::ofMode(drawn(), GL_POLYGON).size(), 2u * 8u);
 
   // Typed segment: no ties in the low list.
   segment(2, 400, 3);
   begin(2);
-  rs1::drawBoxSpineStructureLow(rs1::kBoxSpineLow, scene.track, own.points, 400);
+  engine::stylePlaces().structure[0].low(scene.track, own.points, 400);
   EXPECT_TRUE(placedModels().empty());
 }
 
@@ -205,7 +205,7 @@ TEST_F(BoxSpine, ShortSegments) {
   // 81 to 240 points: one section from point 0 to the last point.
   engine::SegmentRecord& mid = segment(2, 200);
   begin(2);
-  rs1::drawBoxSpineStructureLow(rs1::kBoxSpineLow, scene.track, mid.points, 200);
+  engine::stylePlaces().structure[0].low(scene.track, mid.points, 200);
   const std::vector<BoxStep> steps = boxSteps(drawn());
   ASSERT_EQ(steps.size(), 1u);
   EXPECT_FLOAT_EQ(steps[0].pz, 0);
@@ -214,25 +214,25 @@ TEST_F(BoxSpine, ShortSegments) {
   // 80 or fewer: no spine, still the tie at point 0 of an untyped segment.
   engine::SegmentRecord& shorter = segment(2, 80);
   begin(2);
-  rs1::drawBoxSpineStructureLow(rs1::kBoxSpineLow, scene.track, shorter.points, 80);
+  engine::stylePlaces().structure[0].low(scene.track, shorter.points, 80);
   EXPECT_TRUE(boxSteps(drawn()).empty());
   EXPECT_EQ(modelsAlong(placedModels()), (std::vector<std::pair<int, float>>{{kLowTie, 0}}));
 
   // 20 points: no box step or tie in the high list.
   engine::SegmentRecord& tiny = segment(2, 20);
   begin(2);
-  rs1::drawBoxSpineStructureHigh(rs1::kBoxSpineHigh, scene.track, tiny.points, 20);
+  engine::stylePlaces().structure[0].high(scene.track, tiny.points, 20);
   EXPECT_TRUE(drawn().empty());
 }
 
 TEST_F(BoxSpine, NoPointsDrawNothing) {
   segment(2, 200);
   begin(2);
-  rs1::drawBoxSpineStructureHigh(rs1::kBoxSpineHigh, scene.track, nullptr, 0);
-  rs1::drawBoxSpineStructureMedium(rs1::kBoxSpineMedium, scene.track, scene.points(2), 0);
-  rs1::drawBoxSpineStructureLow(rs1::kBoxSpineLow, scene.track, scene.points(2), 0);
-  rs1::drawBoxSpineShadow(rs1::kBoxSpineLow, scene.track, nullptr, 0);
-  rs1::drawBoxSpineStructureLow(rs1::kBoxSpineLow, scene.track, scene.points(2), -5);
+  engine::stylePlaces().structure[0].high(scene.track, nullptr, 0);
+  engine::stylePlaces().structure[0].medium(scene.track, scene.points(2), 0);
+  engine::stylePlaces().structure[0].low(scene.track, scene.points(2), 0);
+  engine::stylePlaces().drawSpineShadow(scene.track, nullptr, 0);
+  engine::stylePlaces().structure[0].low(scene.track, scene.points(2), -5);
   EXPECT_TRUE(glrec::Recorder::instance().calls().empty());
 }
 

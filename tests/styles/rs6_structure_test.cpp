@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/styles/style_scene.h"
-#include "styles/rs6/structure.h"
+#include "styles/rs6/places.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ using styletest::braces;
 using styletest::expectNear;
 using glrec::Primitive;
 
-constexpr StylePlaces kRs6 = styletest::placesWith(rs6::bindStructurePieces);
+constexpr StylePlaces kRs6 = rs6::places();
 const StructurePieces& kTri = kRs6.structure[1];
 const StructurePieces& kQuad = kRs6.structure[2];
 

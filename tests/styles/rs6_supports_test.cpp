@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "tests/styles/style_scene.h"
-#include "styles/rs6/supports.h"
+#include "styles/rs6/places.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ using namespace engine;
 using styletest::expectNear;
 using glrec::Primitive;
 
-constexpr StylePlaces kRs6 = styletest::placesWith(rs6::bindPlateSupports);
+constexpr StylePlaces kRs6 = rs6::places();
 
 std::vector<ModelRole> supportRoles() {
   std::vector<ModelRole> roles;

@@ -1,11 +1,11 @@
-// rs6's table: rs5's record and lists with rs6's files, and the engine's
-// pieces with rs6's numbers.
+// rs6's table: rs5's record with rs6's folder, rs5's list with rs6's files
+// behind the same roles, and the bodies rs6 chooses between the engine's.
 
 #include <gtest/gtest.h>
 
-#include "engine/abi/style_info.h"
+#include "engine/abi/exports.h"
 #include "engine/style/engine_style.h"
-#include "styles/rs6/rs6.h"
+#include "tests/styles/rs5_layout.h"
 #include "tests/styles/style_scene.h"
 
 namespace {
@@ -14,14 +14,9 @@ using namespace engine;
 using styletest::joined;
 using styletest::loadOrder;
 
-TEST(Rs6Table, InfoIsRs5sWithRs6ResourceNames) {
-  StyleInfo info{};
-  fillStyleInfo(info, pluginStyle().info);
-  EXPECT_EQ(info.structureStyleCount, 3);
-  EXPECT_STREQ(info.optionNames[2], "Quad");
-  EXPECT_STREQ(info.resourceNames[0], "rs6\\train");
-  EXPECT_STREQ(info.resourceNames[6], "rs6\\lim");
-  EXPECT_FLOAT_EQ(info.secondColors[1][0], 0.5859375f);
+TEST(Rs6Table, RecordIsRs5sWithRs6ResourceNames) {
+  dInit();
+  styletest::expectRecord(dGetInfo(), rs5test::record("rs6"));
 }
 
 TEST(Rs6Table, FilesInLoadOrder) {
@@ -36,22 +31,21 @@ TEST(Rs6Table, FilesInLoadOrder) {
   EXPECT_EQ(loadOrder(pluginStyle().models), models);
 }
 
-TEST(Rs6Table, PlacesTakeRs6sNumbers) {
+// Every role rs6's pieces draw takes rs5's entry for it; the lift has no end
+// motor, so the second rs2lmh object is drawn by nothing.
+TEST(Rs6Table, DrawnRolesTakeRs5sEntries) {
+  styletest::expectRolesAt(pluginStyle().models, rs5test::drawnRoles());
+  EXPECT_EQ(modelIndexForRole(pluginStyle().models, ModelRole::LiftMotorEnd), -1);
+}
+
+// Bodies that draw the same pieces and differ only in what they keep between
+// passes or which tyres they turn: rs6 takes the rebuild without model-phase
+// resets and keeps the engine's track and station bodies (tyre pairs).
+TEST(Rs6Table, RebuildAndBodies) {
   const StylePlaces& p = pluginStyle().places;
   EXPECT_EQ(p.rebuild, bind<rebuild>(kRebuildWithoutPhaseResets));
-  EXPECT_EQ(p.drawFittingsHigh, bind<drawFittingsHigh>(kFittingsWithoutBrackets));
-  EXPECT_EQ(p.drawFittingsMedium, bind<drawFittingsMedium>(kFittingsWithoutBrackets));
-  EXPECT_EQ(p.drawFittingsLow, bind<drawFittingsLow>(kFittingsForm));
-  EXPECT_EQ(p.drawLinearMotors, bind<drawTrackside>(rs6::kLinearMotors));
-  EXPECT_EQ(p.drawDriveWheelsMedium, bind<drawTracksideRun>(rs6::kDriveWheelsMedium));
-  EXPECT_EQ(rs6::kDriveWheelsMedium.spacing, 80);
-  for (const TracksideRecipe* tyres : {&rs6::kDriveWheelsHigh, &rs6::kBrakesAndWheelsHigh, &rs6::kLiftWheelsHigh}) {
-    EXPECT_FLOAT_EQ(tyres->tyres.offsets[0].y, -0.425f);
-    EXPECT_FLOAT_EQ(tyres->tyres.offsets[1].x, 0.5f);
-  }
-  EXPECT_EQ(rs6::kLinearMotors.lastPhase, 2);
-  EXPECT_TRUE(rs6::kLinearMotors.models[1].plainColors);
-  EXPECT_EQ(rs6::kLinearMotors.models[1].phase, 2);
+  EXPECT_EQ(p.renderTrack, enginePlaces().renderTrack);
+  EXPECT_EQ(p.renderStation, enginePlaces().renderStation);
 }
 
 }  // namespace

@@ -8,38 +8,31 @@
 #include <cmath>
 
 #include "engine/track/segment_setup.h"
-#include "rails_scene.h"
-#include "styles/rs6/walkways.h"
+#include "styles/rs6/places.h"
+#include "tests/styles/style_scene.h"
 
 namespace {
 
 using namespace engine;
 using glrec::Primitive;
 
-class Rs6Walkway : public ::testing::Test {
+class Rs6Walkway : public styletest::StyleScene {
  protected:
-  void SetUp() override {
-    scene_.trackRecord->stationIndex = -100;
-    scene_.trackRecord->shiftedIndex = -100;
-    scene_.ride.shiftedSegment = -100;
-    rs6::bindWalkways(railtest::testStyle().places);
-  }
+  Rs6Walkway() : StyleScene(rs6::places(), {}) {}
 
   // Segment 1 of `count` straight points with a walkway on `sides`
   // (0 both, 1 +x, 2 -x, 3 none); points in `steep` climb at 45 degrees.
   void walkway(int count, int sides, std::vector<int> steep = {}) {
     auto points = railtest::straightPoints(count);
     for (int i : steep) points[i].forward = {0.0f, 0.7071f, 0.7071f};
-    SegmentRecord& record = scene_.setSegment(1, std::move(points));
-    record.type = 4;
-    record.walkwaySides = sides;
-    stylePlaces().beginSegment(scene_.track, 1);
+    withPoints(1, std::move(points), 4).walkwaySides = static_cast<std::uint8_t>(sides);
+    begin(1);
   }
 
   std::vector<Primitive> draw(const SegmentPiece& piece) {
     glrec::Recorder::instance().clearCalls();
-    piece(scene_.track, scene_.points(1), scene_.count(1));
-    return railtest::drawnPrimitives();
+    piece(scene.track, scene.points(1), scene.count(1));
+    return drawn();
   }
 
   // (x, y, z) of vertex k.
@@ -47,8 +40,6 @@ class Rs6Walkway : public ::testing::Test {
     const auto& o = p.vertices[k].object;
     return {static_cast<float>(o[0]), static_cast<float>(o[1]), static_cast<float>(o[2])};
   }
-
-  railtest::RailsScene scene_;
 };
 
 TEST_F(Rs6Walkway, OneSidedWalkwayGetsItsRailingButTheFullFloor) {
@@ -105,17 +96,20 @@ TEST_F(Rs6Walkway, NoWalkwayDrawsNothingAndShortSegmentsDrawEmptyStrips) {
 
 TEST_F(Rs6Walkway, HandrailPostsHangTenToFiveBelow) {
   walkway(400, 1);
-  const auto drawn = draw(stylePlaces().drawHandrailLow);
-  ASSERT_FALSE(drawn.empty());
-  // The first post: a tube between 10 and 5 below the point, at x 7.125.
-  double low = 1e9, high = -1e9;
-  for (const auto& v : drawn[0].vertices) {
-    low = std::min(low, v.object[1]);
-    high = std::max(high, v.object[1]);
-    EXPECT_NEAR(v.object[0], 7.125, 0.11);
+  for (const SegmentPiece* handrail :
+       {&stylePlaces().drawHandrailHigh, &stylePlaces().drawHandrailMedium, &stylePlaces().drawHandrailLow}) {
+    const auto drawn = draw(*handrail);
+    ASSERT_FALSE(drawn.empty());
+    // The first post: a tube between 10 and 5 below the point, at x 7.125.
+    double low = 1e9, high = -1e9;
+    for (const auto& v : drawn[0].vertices) {
+      low = std::min(low, v.object[1]);
+      high = std::max(high, v.object[1]);
+      EXPECT_NEAR(v.object[0], 7.125, 0.11);
+    }
+    EXPECT_NEAR(low, -10.0, 0.11);
+    EXPECT_NEAR(high, -5.0, 0.11);
   }
-  EXPECT_NEAR(low, -10.0, 0.11);
-  EXPECT_NEAR(high, -5.0, 0.11);
 }
 
 // Primitive kinds and pair positions (z of each pair's first vertex) of a

@@ -7,15 +7,21 @@
 // - Geometry readers for braces and tubes.
 // - The style record as dGetInfo hands it out, checked byte by byte against
 //   the values a test writes down.
-// - The files a style loads, in load order, by bare name.
+// - The files a style loads, in load order, by bare name, and the files its
+//   exports open (with the recorder of opened_files.h).
+// - A track with trains for dChangeColors, and trackside runs that read back
+//   where a piece's models and tyres stand.
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/abi/exports.h"
@@ -25,6 +31,7 @@
 #include "engine/track/segment_setup.h"
 #include "tests/rails/rails_scene.h"
 #include "tests/structure/marked_models.h"
+#include "tests/styles/opened_files.h"
 
 namespace styletest {
 
@@ -304,5 +311,154 @@ inline std::vector<std::string> updatePaths(const std::string& dataFolder, const
   for (const std::string& m : models) paths.push_back(dataFolder + "Styles/Models/" + m + ".kzm");
   return paths;
 }
+
+// --- Trackside runs -------------------------------------------------------------------
+
+// (marker, z rounded) of a drawn marked model: which model stands at which
+// point of a straight segment (point i at z = i).
+using MarkerAt = std::pair<int, int>;
+
+// The trackside roles a TracksideScene marks, in this order; a style's scene
+// adds roles of its own after them (their markers from kTracksideMarkers on).
+enum TracksideMarker : int {
+  kBrakeLow,
+  kBrakeMedium,
+  kBrakeHigh,
+  kLimLow,
+  kLimMedium,
+  kLimHigh,
+  kWheelMedium,
+  kWheelLow,
+  kWheelBase,
+  kLiftBase,
+  kTracksideMarkers
+};
+
+inline std::vector<ModelRole> tracksideRoles(const std::vector<ModelRole>& more) {
+  std::vector<ModelRole> roles = {ModelRole::BrakeLow,         ModelRole::BrakeMedium,       ModelRole::BrakeHigh,
+                                  ModelRole::LinearMotorLow,   ModelRole::LinearMotorMedium, ModelRole::LinearMotorHigh,
+                                  ModelRole::DriveWheelMedium, ModelRole::DriveWheelLow,     ModelRole::DriveWheelBase,
+                                  ModelRole::LiftWheelBase};
+  roles.insert(roles.end(), more.begin(), more.end());
+  return roles;
+}
+
+// Runs trackside pieces over a straight segment 1 and reads back where their
+// models stand and where their tyre matrices put the tyres.
+class TracksideScene : public StyleScene {
+ protected:
+  // The trackside roles and `more` marked.
+  TracksideScene(const engine::StylePlaces& places, const std::vector<ModelRole>& more,
+                 BeginSegment begin = engine::beginSegment)
+      : StyleScene(places, tracksideRoles(more), begin) {}
+
+  const engine::StylePlaces& places() const { return railtest::testStyle().places; }
+
+  // Segment 1 of `count` points and piece kind `kind`, begun as the list
+  // builders begin it; the model phase is set after that to `phase`.
+  std::vector<MarkerAt> run(const engine::GradedPiece& piece, int count, int grade, int phase, int kind = 0) {
+    prepare(count, phase, kind);
+    piece(scene.track, scene.points(1), count, grade);
+    return along();
+  }
+  std::vector<MarkerAt> run(const engine::SegmentPiece& piece, int count, int phase, int kind = 1) {
+    prepare(count, phase, kind);
+    piece(scene.track, scene.points(1), count);
+    return along();
+  }
+
+  std::vector<MarkerAt> along() const {
+    std::vector<MarkerAt> out;
+    for (const auto& m : placedModels()) out.push_back({m.marker, static_cast<int>(std::lround(m.origin.z))});
+    return out;
+  }
+
+  // Draws segment 1 with the style's track body, tyres shown, one second at
+  // `speed`: each tyre's turn as (angle, axis x, y, z).
+  std::vector<std::array<float, 4>> tyreTurns(float speed) {
+    scene.options.tyreDetail = 1;
+    scene.host.frameTime = 1.0;
+    scene.ride.segmentSpeeds[1] = speed;
+    scene.track.chainPhases[1] = 0.0f;
+    glrec::Recorder::instance().clearCalls();
+    railtest::testStyle().places.renderTrack(scene.track, 1, 0.0f);
+    std::vector<std::array<float, 4>> out;
+    for (const glrec::Call* c : glrec::callsOf(glrec::Recorder::instance().calls(), glrec::Fn::glRotatef))
+      out.push_back({c->floatArg(0), c->floatArg(1), c->floatArg(2), c->floatArg(3)});
+    return out;
+  }
+
+  // The origin of every matrix segment 1's tyre items hold, in order.
+  std::vector<Vector3> tyrePositions() const {
+    std::vector<Vector3> out;
+    const engine::Matrix4* m = scene.track.tyreMatrices[1];
+    const int matrices = m == nullptr ? 0 : scene.track.tyrePairCounts[1] * scene.track.tyreItemSizes[1];
+    for (int i = 0; i < matrices; ++i) out.push_back({m[i][12], m[i][13], m[i][14]});
+    return out;
+  }
+
+ private:
+  void prepare(int count, int phase, int kind) {
+    segment(1, count, 0, 0.0f, -1, 0.0f, kind);
+    begin(1);
+    scene.track.modelPhase = phase;
+  }
+};
+
+// --- The roles a module loads, and the files its exports open --------------------------
+
+// Which entry (1-based, as a style's list is numbered) stands behind a role.
+struct RoleEntry {
+  ModelRole role;
+  int entry;
+};
+
+inline void expectRolesAt(const engine::ResourceList<engine::ModelEntry>& models, const std::vector<RoleEntry>& roles) {
+  for (const RoleEntry& r : roles)
+    EXPECT_EQ(engine::modelIndexForRole(models, r.role), r.entry - 1) << "entry " << r.entry;
+}
+
+// What the module's exports open from a data folder that holds no files, as
+// the test program records it (zr_record_opened_files). Shuts the module down
+// when done.
+class ModuleFiles {
+ public:
+  explicit ModuleFiles(const std::string& dataFolder) : folder_(dataFolder) {
+    glrec::Recorder::instance().reset();
+    host_.renderOptions = &options_;
+    std::snprintf(host_.dataFolder, sizeof host_.dataFolder, "%s", dataFolder.c_str());
+  }
+  ~ModuleFiles() { dShutDown(); }
+
+  // dInit and dUpdate.
+  std::vector<std::string> update() {
+    gOpened.clear();
+    dInit();
+    dUpdate(&host_);
+    return gOpened;
+  }
+  // dChangeColors on a new track of one train of `cars` cars.
+  std::vector<std::string> changeColors(int cars) {
+    CarRide ride(1, cars);
+    gOpened.clear();
+    dChangeColors(ride.track);
+    return gOpened;
+  }
+
+  // The paths of these textures, then of these models.
+  std::vector<std::string> paths(const std::vector<std::string>& textures,
+                                 const std::vector<std::string>& models) const {
+    return updatePaths(folder_, textures, models);
+  }
+  // Per car, the high and the low wheel-assembly model.
+  std::vector<std::string> assemblies(int cars, const std::string& high, const std::string& low) const {
+    return assemblyPaths(folder_, cars, high, low);
+  }
+
+ private:
+  std::string folder_;
+  engine::HostContext host_{};
+  engine::RenderOptions options_{};
+};
 
 }  // namespace styletest
