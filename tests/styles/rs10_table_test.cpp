@@ -60,12 +60,8 @@ TEST(Rs10Table, UpdateOpensFiveTexturesThenFiftyOneModelsInOrder) {
   EXPECT_EQ(loadOrder(pluginStyle().textures), textures);
   EXPECT_EQ(loadOrder(pluginStyle().models), models);
 
-  HostContext host{};
-  std::strcpy(host.dataFolder, "/nonexistent/zr-rs10/");
-  gOpened.clear();
-  dInit();
-  dUpdate(&host);
-  EXPECT_EQ(gOpened, styletest::updatePaths("/nonexistent/zr-rs10/", textures, models));
+  styletest::ModuleFiles files("/nonexistent/zr-rs10/");
+  EXPECT_EQ(files.update(), files.paths(textures, models));
   // The ties and the plate under the roles the spine pieces draw them by.
   EXPECT_EQ(roleFile(rs17::kHighTie), "rs10ct1");
   EXPECT_EQ(roleFile(rs17::kMediumTie), "rs9ct2");
@@ -73,10 +69,7 @@ TEST(Rs10Table, UpdateOpensFiveTexturesThenFiftyOneModelsInOrder) {
   EXPECT_EQ(roleFile(rs17::kPlate), "rs10plate");
 
   // Each car asks for "rs7wah" (high) and "rs7wam" (low).
-  gOpened.clear();
-  styletest::changeColorsOnce(1, 2);
-  EXPECT_EQ(gOpened, styletest::assemblyPaths("/nonexistent/zr-rs10/", 2, "rs7wah", "rs7wam"));
-  dShutDown();
+  EXPECT_EQ(files.changeColors(1, 2), files.assemblies(2, "rs7wah", "rs7wam"));
 }
 
 // rs10 draws as rs11 with its own spine models and plates and rs17's low

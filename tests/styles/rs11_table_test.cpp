@@ -59,12 +59,8 @@ TEST(Rs11Table, UpdateOpensFiveTexturesThenFiftyModelsInOrder) {
   EXPECT_EQ(loadOrder(pluginStyle().textures), textures);
   EXPECT_EQ(loadOrder(pluginStyle().models), models);
 
-  HostContext host{};
-  std::strcpy(host.dataFolder, "/nonexistent/zr-rs11/");
-  gOpened.clear();
-  dInit();
-  dUpdate(&host);
-  EXPECT_EQ(gOpened, styletest::updatePaths("/nonexistent/zr-rs11/", textures, models));
+  styletest::ModuleFiles files("/nonexistent/zr-rs11/");
+  EXPECT_EQ(files.update(), files.paths(textures, models));
   // The three ties under the roles the spine pieces draw them by; no plate.
   EXPECT_EQ(roleFile(rs17::kHighTie), "rs11ct1");
   EXPECT_EQ(roleFile(rs17::kMediumTie), "rs11ct2");
@@ -72,10 +68,7 @@ TEST(Rs11Table, UpdateOpensFiveTexturesThenFiftyModelsInOrder) {
   EXPECT_EQ(roleFile(rs17::kPlate), "none");
 
   // Each car asks for "rs7wah" (high) and "rs7wam" (low).
-  gOpened.clear();
-  styletest::changeColorsOnce(1, 2);
-  EXPECT_EQ(gOpened, styletest::assemblyPaths("/nonexistent/zr-rs11/", 2, "rs7wah", "rs7wam"));
-  dShutDown();
+  EXPECT_EQ(files.changeColors(1, 2), files.assemblies(2, "rs7wah", "rs7wam"));
 }
 
 // Where two pieces draw alike, the place shows which one serves: the fixed

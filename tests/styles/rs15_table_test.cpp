@@ -57,7 +57,7 @@ TEST(Rs15Table, FilesOpenedInOrder) {
 
   styletest::ModuleFiles files("/nonexistent/zr-rs15/");
   EXPECT_EQ(files.update(), files.paths(kTextureFiles, kModelFiles));
-  EXPECT_EQ(files.changeColors(2), files.assemblies(2, "rs14wah", "rs14wam"));
+  EXPECT_EQ(files.changeColors(1, 2), files.assemblies(2, "rs14wah", "rs14wam"));
 }
 
 // The entry (1-based) behind each role rs15's pieces draw; rs5cp, rs1wh and

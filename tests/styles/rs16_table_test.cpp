@@ -40,24 +40,15 @@ TEST(Rs16Table, UpdateOpensFiveTexturesAndFortyThreeModelsThenOneAssemblyFileAtB
   EXPECT_EQ(loadOrder(pluginStyle().textures), textures);
   EXPECT_EQ(loadOrder(pluginStyle().models), models);
 
-  HostContext host{};
-  RenderOptions options{};
-  host.renderOptions = &options;
-  std::strcpy(host.dataFolder, "/nonexistent/zr-rs16/");
-  gOpened.clear();
-  dInit();
-  dUpdate(&host);
-  EXPECT_EQ(gOpened, styletest::updatePaths("/nonexistent/zr-rs16/", textures, models));
+  styletest::ModuleFiles files("/nonexistent/zr-rs16/");
+  EXPECT_EQ(files.update(), files.paths(textures, models));
   // The cap of the raised supports, the ties of the high and the low spine.
   EXPECT_EQ(styletest::roleFile(rs17::connectors::kConnectorCap), "rs16cp");
   EXPECT_EQ(styletest::roleFile(rs17::kHighTie), "rs16ct1a");
   EXPECT_EQ(styletest::roleFile(rs17::kLowTie), "rs16ct1b");
 
   // One assembly file for both levels, twice per car.
-  gOpened.clear();
-  styletest::changeColorsOnce(1, 2);
-  EXPECT_EQ(gOpened, styletest::assemblyPaths("/nonexistent/zr-rs16/", 2, "rs16whasm", "rs16whasm"));
-  dShutDown();
+  EXPECT_EQ(files.changeColors(1, 2), files.assemblies(2, "rs16whasm", "rs16whasm"));
 }
 
 // Everything rs16 carries is checked where it is drawn: rs17_carried_test.cpp

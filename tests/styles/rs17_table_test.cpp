@@ -59,22 +59,16 @@ TEST(Rs17Table, UpdateOpensFiveTexturesThenFiftyTwoModelsInOrder) {
   EXPECT_EQ(loadOrder(pluginStyle().textures), textures);
   EXPECT_EQ(loadOrder(pluginStyle().models), models);
 
-  HostContext host{};
-  std::strcpy(host.dataFolder, "/nonexistent/zr-rs17/");
-  gOpened.clear();
-  dInit();
-  dUpdate(&host);
+  styletest::ModuleFiles files("/nonexistent/zr-rs17/");
+  EXPECT_EQ(files.update(), files.paths(textures, models));
   // A second dUpdate opens every file again, in the same order.
-  dUpdate(&host);
-  const std::vector<std::string> once = styletest::updatePaths("/nonexistent/zr-rs17/", textures, models);
-  EXPECT_EQ(gOpened, joined(once, once));
+  EXPECT_EQ(files.reload(), files.paths(textures, models));
   // The second copies of a file stand under their own roles.
   EXPECT_EQ(modelIndexForRole(pluginStyle().models, ModelRole::LiftMotorEnd), 41);
   EXPECT_EQ(modelIndexForRole(pluginStyle().models, ModelRole::BrakeMedium), 28);
   EXPECT_EQ(styletest::roleFile(rs17::kHighTie), "rs17ct1");
   EXPECT_EQ(styletest::roleFile(rs17::kLowTie), "rs17ct2");
   EXPECT_EQ(styletest::roleFile(ModelRole::RollingFrame), "rs7fliptie");
-  dShutDown();
 }
 
 // Everything rs17 draws is checked where it is drawn: its supports, including

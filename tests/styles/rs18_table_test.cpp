@@ -43,12 +43,8 @@ TEST(Rs18Table, UpdateOpensFiveTexturesThenFiftyModelsAndEachCarItsTwo) {
   EXPECT_EQ(loadOrder(pluginStyle().textures), textures);
   EXPECT_EQ(loadOrder(pluginStyle().models), models);
 
-  HostContext host{};
-  std::strcpy(host.dataFolder, "/nonexistent/zr-rs18/");
-  gOpened.clear();
-  dInit();
-  dUpdate(&host);
-  EXPECT_EQ(gOpened, styletest::updatePaths("/nonexistent/zr-rs18/", textures, models));
+  styletest::ModuleFiles files("/nonexistent/zr-rs18/");
+  EXPECT_EQ(files.update(), files.paths(textures, models));
   // The brackets by side (+x only, -x only), the high linear motor, the lift motors.
   EXPECT_EQ(roleFile(ModelRole::WalkwayBracketPlusX), "rs18sbr");
   EXPECT_EQ(roleFile(ModelRole::WalkwayBracketMinusXHigh), "rs18sbl");
@@ -57,10 +53,7 @@ TEST(Rs18Table, UpdateOpensFiveTexturesThenFiftyModelsAndEachCarItsTwo) {
   EXPECT_EQ(roleFile(ModelRole::LiftMotorEnd), "rs18lmh");
 
   // Each car asks for "pipewa1" (high) and "pipewa2" (low), train by train.
-  gOpened.clear();
-  styletest::changeColorsOnce(2, 2);
-  EXPECT_EQ(gOpened, styletest::assemblyPaths("/nonexistent/zr-rs18/", 4, "pipewa1", "pipewa2"));
-  dShutDown();
+  EXPECT_EQ(files.changeColors(2, 2), files.assemblies(4, "pipewa1", "pipewa2"));
 }
 
 // Where two pieces draw alike, the place shows which one serves: station kind 2

@@ -44,21 +44,14 @@ TEST(Rs19Table, UpdateOpensFiveTexturesThenFiftyModelsAndEachCarItsTwo) {
   EXPECT_EQ(loadOrder(pluginStyle().textures), textures);
   EXPECT_EQ(loadOrder(pluginStyle().models), models);
 
-  HostContext host{};
-  std::strcpy(host.dataFolder, "/nonexistent/zr-rs19/");
-  gOpened.clear();
-  dInit();
-  dUpdate(&host);
-  EXPECT_EQ(gOpened, styletest::updatePaths("/nonexistent/zr-rs19/", textures, models));
+  styletest::ModuleFiles files("/nonexistent/zr-rs19/");
+  EXPECT_EQ(files.update(), files.paths(textures, models));
   EXPECT_EQ(styletest::roleFile(rs17::kHighTie), "rs19cth");
   EXPECT_EQ(styletest::roleFile(rs17::kLowTie), "rs19ctm");
   EXPECT_EQ(styletest::roleFile(rs17::kPlate), "rs7plate");
 
   // The engine's wheel assemblies per car.
-  gOpened.clear();
-  styletest::changeColorsOnce(1, 1);
-  EXPECT_EQ(gOpened, styletest::assemblyPaths("/nonexistent/zr-rs19/", 1, "rs1wheelassembly1", "rs1wam"));
-  dShutDown();
+  EXPECT_EQ(files.changeColors(1, 1), files.assemblies(1, "rs1wheelassembly1", "rs1wam"));
 }
 
 // Where two pieces draw alike, the place shows which one serves: station kind 2

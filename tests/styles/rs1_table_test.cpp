@@ -56,7 +56,7 @@ TEST(Rs1Table, UpdateAndChangeColorsOpenTheirFilesInOrder) {
   // the high and the low wheel assembly.
   styletest::ModuleFiles files("/nonexistent/zr-rs1/");
   EXPECT_EQ(files.update(), files.paths(textures, models));
-  EXPECT_EQ(files.changeColors(2), files.assemblies(2, "rs1wheelassembly1", "rs1wam"));
+  EXPECT_EQ(files.changeColors(1, 2), files.assemblies(2, "rs1wheelassembly1", "rs1wam"));
 }
 
 // Which entry (1-based) each piece draws: the connectors the bracket

@@ -42,12 +42,8 @@ TEST(Rs7Table, UpdateOpensFiveTexturesThenFiftyModelsInOrderAndEachCarItsTwo) {
   EXPECT_EQ(loadOrder(pluginStyle().textures), textures);
   EXPECT_EQ(loadOrder(pluginStyle().models), models);
 
-  HostContext host{};
-  std::strcpy(host.dataFolder, "/nonexistent/zr-rs7/");
-  gOpened.clear();
-  dInit();
-  dUpdate(&host);
-  EXPECT_EQ(gOpened, styletest::updatePaths("/nonexistent/zr-rs7/", textures, models));
+  styletest::ModuleFiles files("/nonexistent/zr-rs7/");
+  EXPECT_EQ(files.update(), files.paths(textures, models));
   // The files under the roles their pieces draw: the high tie, the medium and
   // low tie, the flip tie as the rolling sections' frame, the -x bracket.
   EXPECT_EQ(roleFile(rs17::kHighTie), "rs7ct1");
@@ -57,10 +53,7 @@ TEST(Rs7Table, UpdateOpensFiveTexturesThenFiftyModelsInOrderAndEachCarItsTwo) {
   EXPECT_EQ(roleFile(ModelRole::WalkwayBracketMinusX), "rs7sb3");
 
   // Each car asks for "rs7wah" (high) and "rs7wam" (low), train by train.
-  gOpened.clear();
-  styletest::changeColorsOnce(2, 2);
-  EXPECT_EQ(gOpened, styletest::assemblyPaths("/nonexistent/zr-rs7/", 4, "rs7wah", "rs7wam"));
-  dShutDown();
+  EXPECT_EQ(files.changeColors(2, 2), files.assemblies(4, "rs7wah", "rs7wam"));
 }
 
 // Where two pieces draw alike, the place shows which one serves: station kind 2

@@ -42,13 +42,8 @@ TEST(Rs8Table, UpdateOpensFiveTexturesThenFortyThreeModelsInOrder) {
   EXPECT_EQ(loadOrder(pluginStyle().textures), textures);
   EXPECT_EQ(loadOrder(pluginStyle().models), models);
 
-  HostContext host{};
-  std::strcpy(host.dataFolder, "/nonexistent/zr-rs8/");
-  gOpened.clear();
-  dInit();
-  dUpdate(&host);
-  EXPECT_EQ(gOpened, styletest::updatePaths("/nonexistent/zr-rs8/", textures, models));
-  dShutDown();
+  styletest::ModuleFiles files("/nonexistent/zr-rs8/");
+  EXPECT_EQ(files.update(), files.paths(textures, models));
 }
 
 TEST(Rs8Table, ModelsStandUnderTheRolesTheirPiecesDraw) {

@@ -284,13 +284,6 @@ inline std::string roleFile(engine::ModelRole role) {
   return i < 0 ? std::string("none") : bareName(list.entries[i].pathFormat);
 }
 
-// Runs dChangeColors once on a new track of `trains` trains of `cars` cars.
-inline void changeColorsOnce(int trains, int cars) {
-  CarRide ride(trains, cars);
-  ASSERT_NE(ride.track, nullptr);
-  dChangeColors(ride.track);
-}
-
 // The paths dChangeColors opens for `cars` new cars: each car's high
 // assembly file, then its low one.
 inline std::vector<std::string> assemblyPaths(const std::string& dataFolder, int cars, const std::string& high,
@@ -432,14 +425,18 @@ class ModuleFiles {
 
   // dInit and dUpdate.
   std::vector<std::string> update() {
-    gOpened.clear();
     dInit();
+    return reload();
+  }
+  // dUpdate alone.
+  std::vector<std::string> reload() {
+    gOpened.clear();
     dUpdate(&host_);
     return gOpened;
   }
-  // dChangeColors on a new track of one train of `cars` cars.
-  std::vector<std::string> changeColors(int cars) {
-    CarRide ride(1, cars);
+  // dChangeColors on a new track of `trains` trains of `cars` cars.
+  std::vector<std::string> changeColors(int trains, int cars) {
+    CarRide ride(trains, cars);
     gOpened.clear();
     dChangeColors(ride.track);
     return gOpened;
