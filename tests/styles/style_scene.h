@@ -242,4 +242,36 @@ inline std::vector<std::string> joined(std::vector<std::string> a, const std::ve
   return a;
 }
 
+// --- Extents of what was drawn ------------------------------------------------------
+
+// The box around every vertex of `drawn` (object coordinates).
+struct Bounds {
+  double minX = 1e30, maxX = -1e30;
+  double minY = 1e30, maxY = -1e30;
+  double minZ = 1e30, maxZ = -1e30;
+};
+
+inline Bounds bounds(const std::vector<Primitive>& drawn) {
+  Bounds b;
+  for (const Primitive& p : drawn)
+    for (const glrec::Vertex& v : p.vertices) {
+      b.minX = std::fmin(b.minX, v.object[0]);
+      b.maxX = std::fmax(b.maxX, v.object[0]);
+      b.minY = std::fmin(b.minY, v.object[1]);
+      b.maxY = std::fmax(b.maxY, v.object[1]);
+      b.minZ = std::fmin(b.minZ, v.object[2]);
+      b.maxZ = std::fmax(b.maxZ, v.object[2]);
+    }
+  return b;
+}
+
+inline void expectBounds(const std::vector<Primitive>& drawn, double minX, double maxX, double minY, double maxY,
+                         const std::string& what = "", double eps = 2e-3) {
+  const Bounds b = bounds(drawn);
+  EXPECT_NEAR(b.minX, minX, eps) << what;
+  EXPECT_NEAR(b.maxX, maxX, eps) << what;
+  EXPECT_NEAR(b.minY, minY, eps) << what;
+  EXPECT_NEAR(b.maxY, maxY, eps) << what;
+}
+
 }  // namespace styletest
