@@ -204,8 +204,9 @@ TEST_F(Rs2Pieces, SpiralStairsStartAtTheWalkwayBelowTheTrack) {
   for (const auto& c : cases) {
     glrec::Recorder::instance().clearCalls();
     (*c.place)(scene.track, 2);
+    const std::vector<Primitive> all = drawn();
     const Primitive* treads = nullptr;
-    for (const Primitive& prim : drawn())
+    for (const Primitive& prim : all)
       if (prim.textured && prim.mode == GL_TRIANGLES) {
         treads = &prim;
         break;
