@@ -43,25 +43,11 @@ std::vector<ModelRole> markedRoles() {
           ModelRole::LiftMotorStart};
 }
 
-class Rs2Pieces : public styletest::StyleScene {
+class Rs2Pieces : public styletest::PieceScene {
  protected:
-  Rs2Pieces() : StyleScene(rs2::places(), markedRoles(), rs1::beginSegment) {
+  Rs2Pieces() : PieceScene(rs2::places(), markedRoles(), rs1::beginSegment) {
     scene.setSegmentCount(4);
     scene.options.liftDetail = 1;
-  }
-
-  std::vector<Primitive> run(const SegmentPiece& piece, int s) {
-    begin(s);
-    piece(scene.track, scene.points(s), scene.count(s));
-    return drawn();
-  }
-
-  // What is not a marked model.
-  std::vector<Primitive> unmarked(const std::vector<Primitive>& all) const {
-    std::vector<Primitive> out;
-    for (const Primitive& p : all)
-      if (models_.placed(p).marker < 0 && !p.vertices.empty()) out.push_back(p);
-    return out;
   }
 
   std::vector<std::pair<int, int>> motors() const {
@@ -109,11 +95,11 @@ TEST_F(Rs2Pieces, BoxSpineRunsAboveTheRails) {
 TEST_F(Rs2Pieces, TroughHangsUpsideDownWithItsStartMotorOnly) {
   segment(1, 400, 6);
   segment(2, 60, 0);
-  // Each strip from its first edge to its second (x, y).
-  const float strips[7][4] = {{-0.1f, -0.3f, -0.1f, 0.26f},   {-0.45f, 0.26f, -0.45f, -0.3f},
-                              {-0.1f, -0.3f, -0.45f, -0.3f},  {0.45f, 0.26f, 0.45f, -0.5f},
-                              {-0.1f, 0.26f, -0.1f, -0.5f},   {0.45f, -0.5f, 0.325f, -0.5f},
-                              {0.025f, -0.5f, -0.1f, -0.5f}};
+  // Each strip from its first edge to its second (x, y); the third textured.
+  const std::vector<styletest::Extents> strips = {{-0.1, -0.3, -0.1, 0.26},   {-0.45, 0.26, -0.45, -0.3},
+                                                  {-0.1, -0.3, -0.45, -0.3},  {0.45, 0.26, 0.45, -0.5},
+                                                  {-0.1, 0.26, -0.1, -0.5},   {0.45, -0.5, 0.325, -0.5},
+                                                  {0.025, -0.5, -0.1, -0.5}};
   const struct {
     const char* list;
     const SegmentPiece* piece;
@@ -122,17 +108,8 @@ TEST_F(Rs2Pieces, TroughHangsUpsideDownWithItsStartMotorOnly) {
                {"low", &engine::stylePlaces().drawLiftMechanismLow, 5}};
   for (const auto& l : lists) {
     scene.track.liftRunOpen = 0;
-    const std::vector<Primitive> drawnStrips = unmarked(run(*l.piece, 1));
-    ASSERT_EQ(drawnStrips.size(), l.strips) << l.list;
-    for (std::size_t s = 0; s < l.strips; ++s) {
-      const Primitive& strip = drawnStrips[s];
-      ASSERT_GE(strip.vertices.size(), 4u) << l.list << " strip " << s + 1;
-      EXPECT_NEAR(strip.vertices[0].object[0], strips[s][0], 1e-5) << l.list << " strip " << s + 1;
-      EXPECT_NEAR(strip.vertices[0].object[1], strips[s][1], 1e-5) << l.list << " strip " << s + 1;
-      EXPECT_NEAR(strip.vertices[1].object[0], strips[s][2], 1e-5) << l.list << " strip " << s + 1;
-      EXPECT_NEAR(strip.vertices[1].object[1], strips[s][3], 1e-5) << l.list << " strip " << s + 1;
-      EXPECT_EQ(strip.textured, s == 2) << l.list << " strip " << s + 1;
-    }
+    run(*l.piece, 1);
+    styletest::expectTroughStrips(unmarked(), {strips.begin(), strips.begin() + l.strips}, 2, l.list);
     // The lift motor at point 80 of the run's first segment.
     EXPECT_EQ(motors(), (std::vector<std::pair<int, int>>{{kLiftMotor, 80}})) << l.list;
   }
@@ -201,23 +178,9 @@ TEST_F(Rs2Pieces, SpiralStairsStartAtTheWalkwayBelowTheTrack) {
                {"left", &p.drawSpiralStairsLeft, 7.125f},
                {"right, high", &p.drawSpiralStairsRightHigh, -6.875f},
                {"left, high", &p.drawSpiralStairsLeftHigh, 7.125f}};
-  for (const auto& c : cases) {
-    glrec::Recorder::instance().clearCalls();
-    (*c.place)(scene.track, 2);
-    const std::vector<Primitive> all = drawn();
-    const Primitive* treads = nullptr;
-    for (const Primitive& prim : all)
-      if (prim.textured && prim.mode == GL_TRIANGLES) {
-        treads = &prim;
-        break;
-      }
-    ASSERT_NE(treads, nullptr) << c.stairs;
-    // The tread's edge on the pole: its first two corners on the right, the
-    // third and sixth on the left.
-    const bool right = c.x < 0;
-    const engine::Vector3 a = at(treads->vertices[right ? 0 : 2]), b = at(treads->vertices[right ? 1 : 5]);
-    styletest::expectNear((a + b) * 0.5f, {c.x, 40.0f - 10.125f + 0.75f, 160.0f}, c.stairs);
-  }
+  for (const auto& c : cases)
+    styletest::expectNear(firstTreadOnThePole(*c.place, 2, c.x < 0), {c.x, 40.0f - 10.125f + 0.75f, 160.0f},
+                          c.stairs);
 }
 
 TEST_F(Rs2Pieces, WalkwayDecksTenBelowTheTrack) {
@@ -229,56 +192,14 @@ TEST_F(Rs2Pieces, WalkwayDecksTenBelowTheTrack) {
   expectBounds(run(p.drawSteppedWalkway, 1), -7, 7, -10.25, -9.25, "stepped");
   expectBounds(run(p.drawWalkwayEdges, 1), -7.25, 7.25, -9.25, -9.25, "edges");
   // Its shadow: the deck's underside alone, seen along -z.
-  scene.groundPlane = engine::Plane{{0, 0, 1}, -1000};
-  scene.lightDirection = {0, 0, -1};
-  scene.track.shadowFlag = 1;
-  expectBounds(run(p.drawWalkwayShadows, 1), -7, 7, -10.25, -10.25, "shadow");
-  scene.track.shadowFlag = 0;
+  shadowsOnAFarWall();
+  expectBounds(shadow(p.drawWalkwayShadows, 1), -7, 7, -10.25, -10.25, "shadow");
 }
 
 // --- tunnels and shadows -------------------------------------------------------------------------
 
-class Rs2Enclosures : public Rs2Pieces {
- protected:
-  Rs2Enclosures() {
-    ceiling_.glName = 31;
-    styles_[0] = engine::TunnelStyle{&ceiling_, &wall_, &floor_, 12, {}};
-    styles_[1] = engine::TunnelStyle{nullptr, &wall_, &floor_, 14, {}};
-    scene.host.tunnelStyles = styles_;
-    scene.host.tunnelStyleCount = 2;
-    // Shadows cast along -z onto a far wall keep their x and y.
-    scene.groundPlane = engine::Plane{{0, 0, 1}, -1000};
-    scene.lightDirection = {0, 0, -1};
-  }
-
-  std::vector<Primitive> tunnel(int id, bool shadow = false) {
-    segment(1, 200).tunnelId = id;
-    scene.track.shadowFlag = shadow ? 1 : 0;
-    const std::vector<Primitive> out =
-        run(shadow ? engine::stylePlaces().drawTunnelShadow : engine::stylePlaces().drawTunnel, 1);
-    scene.track.shadowFlag = 0;
-    return out;
-  }
-
-  engine::CoreTexture ceiling_{}, wall_{}, floor_{};
-  engine::TunnelStyle styles_[2];
-};
-
-TEST_F(Rs2Enclosures, OctagonOfRadiusSevenFourBelowAndBoxFromTwelveBelowToThreeAbove) {
-  const struct {
-    int id;
-    bool shadow;
-    double minX, maxX, minY, maxY;
-  } cases[] = {
-      {2, false, -7, 7, -11, 3},  {14, false, -7, 7, -11, 3},  {12, false, -7, 7, -12, 3},
-      {2, true, -7, 7, -11, 3},   {14, true, -7, 7, -11, 3},   {12, true, -7, 7, -12, 3},
-  };
-  for (const auto& c : cases) {
-    const std::string what = "tunnel " + std::to_string(c.id) + (c.shadow ? " shadow" : "");
-    const std::vector<Primitive> drawn = tunnel(c.id, c.shadow);
-    ASSERT_FALSE(drawn.empty()) << what;
-    expectBounds(drawn, c.minX, c.maxX, c.minY, c.maxY, what);
-  }
+TEST_F(Rs2Pieces, OctagonOfRadiusSevenFourBelowAndBoxFromTwelveBelowToThreeAbove) {
+  expectTunnelExtents({-7, 7, -11, 3}, {-7, 7, -12, 3});
   // The octagon's outer skin: the top, the +x side and the bottom ring points.
   const Primitive outer = tunnel(2)[0];
   ASSERT_EQ(outer.vertices.size(), 18u);
@@ -287,14 +208,13 @@ TEST_F(Rs2Enclosures, OctagonOfRadiusSevenFourBelowAndBoxFromTwelveBelowToThreeA
   styletest::expectNear(at(outer.vertices[8]), {0, -11, 0}, "bottom");
 }
 
-TEST_F(Rs2Enclosures, RailShadowsTwoApartAndTheSpineShadowAboveTheRails) {
+TEST_F(Rs2Pieces, RailShadowsTwoApartAndTheSpineShadowAboveTheRails) {
   segment(1, 200);
-  scene.track.shadowFlag = 1;
+  shadowsOnAFarWall();
   // Triangular tubes of radius 0.25 at x -2 and +2.
-  expectBounds(run(engine::stylePlaces().drawRailShadows, 1), -2.2165, 2.2165, -0.125, 0.25, "rails");
+  expectBounds(shadow(engine::stylePlaces().drawRailShadows, 1), -2.2165, 2.2165, -0.125, 0.25, "rails");
   // The spine's section, 0.85 to either side, 0.5 to 2.2 above the rails.
-  expectBounds(run(engine::stylePlaces().drawSpineShadow, 1), -0.85, 0.85, 0.5, 2.2, "spine");
-  scene.track.shadowFlag = 0;
+  expectBounds(shadow(engine::stylePlaces().drawSpineShadow, 1), -0.85, 0.85, 0.5, 2.2, "spine");
 }
 
 // --- trackside models ----------------------------------------------------------------

@@ -66,13 +66,12 @@ std::vector<ModelRole> markedRoles() {
        ModelRole::LiftMotorStart, ModelRole::LiftMotorEnd});
 }
 
-int connectorMarker(int type, int s) { return kConnector0 + type * 4 + s; }
 
 const engine::StylePlaces& places() { return engine::stylePlaces(); }
 
-class Rs3Pieces : public styletest::StyleScene {
+class Rs3Pieces : public styletest::PieceScene {
  protected:
-  Rs3Pieces() : StyleScene(rs3::places(), markedRoles(), rs3::beginSegment) {
+  Rs3Pieces() : PieceScene(rs3::places(), markedRoles(), rs3::beginSegment) {
     scene.setSegmentCount(10);
     scene.options.liftDetail = 1;
   }
@@ -88,11 +87,6 @@ class Rs3Pieces : public styletest::StyleScene {
     return withPoints(index, std::move(points));
   }
 
-  std::vector<Primitive> run(const SegmentPiece& piece, int s) {
-    begin(s);
-    piece(scene.track, scene.points(s), scene.count(s));
-    return drawn();
-  }
   std::vector<Primitive> runGraded(const engine::GradedPiece& piece, int s, int grade, int phase = 0) {
     begin(s);
     scene.track.modelPhase = phase;
@@ -110,25 +104,6 @@ class Rs3Pieces : public styletest::StyleScene {
   std::vector<std::pair<int, int>> along() const {
     std::vector<std::pair<int, int>> out;
     for (const PlacedModel& m : placedModels()) out.push_back({m.marker, static_cast<int>(std::lround(m.origin.z))});
-    return out;
-  }
-  // What is not a marked model.
-  std::vector<Primitive> unmarked() const {
-    std::vector<Primitive> out;
-    for (const Primitive& p : drawn())
-      if (models_.placed(p).marker < 0 && !p.vertices.empty()) out.push_back(p);
-    return out;
-  }
-
-  // Casts shadows along -z onto a far wall, which keeps their x and y.
-  void shadowsOnAFarWall() {
-    scene.groundPlane = engine::Plane{{0, 0, 1}, -1000};
-    scene.lightDirection = {0, 0, -1};
-  }
-  std::vector<Primitive> shadow(const SegmentPiece& piece, int s) {
-    scene.track.shadowFlag = 1;
-    std::vector<Primitive> out = run(piece, s);
-    scene.track.shadowFlag = 0;
     return out;
   }
 };
@@ -335,42 +310,18 @@ TEST_F(Rs3Pieces, LowSpineTiesEvery160Points) {
 TEST_F(Rs3Pieces, ColumnSupportsLeaveTheSpineThreeAndAHalfBelow) {
   // The connector's frame at the stub's far end: the head 3.5 below the
   // track, stubs of 2 h + 2 down and up, 2 out sideways.
-  struct Case {
-    float bank;
-    int type;
-    Vector3 end;
-    Vector3 outward;  // the stub's direction at its far end
-  } cases[] = {
-      {0, 0, {0.001f, -5.5f, 9.999f}, {0, -1, 0}},  {0, 1, {2, -3.5f, 10}, {1, 0, 0}},
-      {0, 2, {-2, -3.5f, 10}, {-1, 0, 0}},          {0, 3, {0.001f, -1.5f, 9.999f}, {0, 1, 0}},
-      // Banked 90: the head 3.5 out along +x, the tilt square on edge (h 0.5).
-      {90, 0, {3.501f, -3, 9.999f}, {0, -1, 0}},    {90, 4, {5.5f, 0, 10}, {1, 0, 0}},
-      {90, 5, {5.5f, 0, 10}, {1, 0, 0}},
-      // Upside down: the head 3.5 above the track.
-      {180, 3, {0.001f, 5.5f, 9.999f}, {0, 1, 0}},  {180, 1, {2, 3.5f, 10}, {1, 0, 0}},
-  };
-  scene.options.supportDetail = 1;
-  for (const Case& c : cases) {
-    segment(1, 200, 0, 0.0f, 0, c.bank);
-    segment(2, 200, 0, 199.0f, 0, c.bank);
-    const std::string what = "bank " + std::to_string(static_cast<int>(c.bank)) + " type " + std::to_string(c.type);
-    engine::SupportRecord support{};
-    support.segment = 1;
-    support.point = 10;
-    support.supportType = c.type;
-    support.connectorType = 1;
-    TrackPoint frame{};
-    support.frame = &frame;
-    glrec::Recorder::instance().clearCalls();
-    places().drawSupport(scene.track, support);
-    const std::vector<PlacedModel> models = placedModels();
-    ASSERT_EQ(models.size(), 1u) << what;
-    EXPECT_EQ(models[0].marker, connectorMarker(c.type == 5 ? 4 : c.type, 1)) << what;
-    expectNear(models[0].origin, c.end, what);
-    // The attachment 1.2 further out (connector type 1).
-    EXPECT_EQ(places().placeSupport(scene.track, support), 0);
-    expectNear(frame.position, c.end + c.outward * 1.2f, what);
-  }
+  expectConnectorEnds({{0, 0, {0.001f, -5.5f, 9.999f}, {0, -1, 0}},
+                       {0, 1, {2, -3.5f, 10}, {1, 0, 0}},
+                       {0, 2, {-2, -3.5f, 10}, {-1, 0, 0}},
+                       {0, 3, {0.001f, -1.5f, 9.999f}, {0, 1, 0}},
+                       // Banked 90: the head 3.5 out along +x, the tilt square on edge (h 0.5).
+                       {90, 0, {3.501f, -3, 9.999f}, {0, -1, 0}},
+                       {90, 4, {5.5f, 0, 10}, {1, 0, 0}},
+                       {90, 5, {5.5f, 0, 10}, {1, 0, 0}},
+                       // Upside down: the head 3.5 above the track.
+                       {180, 3, {0.001f, 5.5f, 9.999f}, {0, 1, 0}},
+                       {180, 1, {2, 3.5f, 10}, {1, 0, 0}}},
+                      kConnector0);
   // Type 6 draws and places nothing.
   engine::SupportRecord support{};
   support.segment = 1;
@@ -465,15 +416,8 @@ TEST_F(Rs3Pieces, RailingAndHandrailsAtTheWideEdge) {
   hung(1, 320).type = 3;
   // The railing strip 5 high from 2.75 below the track at x -15 and +15.
   expectBounds(run(places().drawRailingStrip, 1), -15, 15, -2.75, 2.25, "railing");
-  // Handrails from 2.5 below the track, their posts at x -15.125 and +15.125
-  // (tubes of radius 0.1).
-  for (const SegmentPiece* piece : {&places().drawHandrailHigh, &places().drawHandrailMedium,
-                                    &places().drawHandrailLow}) {
-    const styletest::Bounds b = styletest::bounds(run(*piece, 1));
-    EXPECT_NEAR(b.minY, -2.5, 1e-3);
-    EXPECT_NEAR(b.maxX, 15.125, 0.1 + 1e-3);
-    EXPECT_NEAR(b.minX, -15.125, 0.1 + 1e-3);
-  }
+  // Handrail posts and rails round x -15.125 and +15.125 from the anchors 2.5 below.
+  expectHandrails(1, 15.125, -2.5);
 }
 
 // The walkway profiles of the styles that carry the set: each deck's shadow
@@ -661,31 +605,15 @@ TEST_F(Rs3Pieces, TroughAroundTheChainOneBelow) {
   hung(1, 400).type = 6;
   hung(2, 60, 0, 0, 399);
   // Each strip's two edges (x, y): the engine's section at rs3's heights.
-  const float strips[6][4] = {{0.45f, -1.25f, 0.45f, -2.1f},  {0.45f, -1.25f, 0.1f, -1.25f},
-                              {0.1f, -0.95f, 0.1f, -2.1f},    {-0.45f, -0.95f, -0.45f, -2.1f},
-                              {0.1f, -0.95f, -0.05f, -0.95f}, {-0.325f, -0.95f, -0.45f, -0.95f}};
-  const struct {
-    const char* list;
-    const SegmentPiece* piece;
-    std::size_t strips;
-  } lists[] = {{"high", &places().drawLiftMechanismHigh, 6}, {"low", &places().drawLiftMechanismLow, 4}};
-  for (const auto& l : lists) {
-    scene.track.liftRunOpen = 0;
-    run(*l.piece, 1);
-    const std::vector<Primitive> drawnStrips = unmarked();
-    ASSERT_EQ(drawnStrips.size(), l.strips) << l.list;
-    for (std::size_t s = 0; s < l.strips; ++s) {
-      const std::string what = std::string(l.list) + " strip " + std::to_string(s + 1);
-      ASSERT_GE(drawnStrips[s].vertices.size(), 4u) << what;
-      const Vector3 a = at(drawnStrips[s].vertices[0]), b = at(drawnStrips[s].vertices[1]);
-      // Either winding: the two edges in one order or the other.
-      const bool forward = std::fabs(a.x - strips[s][0]) < 1e-5f && std::fabs(a.y - strips[s][1]) < 1e-5f;
-      const Vector3 p = forward ? a : b, q = forward ? b : a;
-      expectNear(p, {strips[s][0], strips[s][1], 0}, what, 1e-5);
-      expectNear(q, {strips[s][2], strips[s][3], 0}, what, 1e-5);
-      EXPECT_EQ(drawnStrips[s].textured, s == 1) << what;
-    }
-  }
+  const std::vector<styletest::Extents> strips = {{0.45, -1.25, 0.45, -2.1},  {0.45, -1.25, 0.1, -1.25},
+                                                  {0.1, -0.95, 0.1, -2.1},    {-0.45, -0.95, -0.45, -2.1},
+                                                  {0.1, -0.95, -0.05, -0.95}, {-0.325, -0.95, -0.45, -0.95}};
+  scene.track.liftRunOpen = 0;
+  run(places().drawLiftMechanismHigh, 1);
+  styletest::expectTroughStrips(unmarked(), strips, 1, "high");
+  scene.track.liftRunOpen = 0;
+  run(places().drawLiftMechanismLow, 1);
+  styletest::expectTroughStrips(unmarked(), {strips.begin(), strips.begin() + 4}, 1, "low");
 }
 
 TEST_F(Rs3Pieces, LiftRunGetsMotorsAtItsStartAndItsEnd) {
@@ -718,41 +646,8 @@ TEST_F(Rs3Pieces, ChainStripOneBelowTheTrack) {
 
 // ---- tunnels, stairs and shadows -----------------------------------------------------
 
-class Rs3Enclosures : public Rs3Pieces {
- protected:
-  Rs3Enclosures() {
-    ceiling_.glName = 31;
-    styles_[0] = engine::TunnelStyle{&ceiling_, &wall_, &floor_, 12, {}};
-    styles_[1] = engine::TunnelStyle{nullptr, &wall_, &floor_, 14, {}};
-    scene.host.tunnelStyles = styles_;
-    scene.host.tunnelStyleCount = 2;
-    shadowsOnAFarWall();
-  }
-
-  std::vector<Primitive> tunnel(int id, bool castShadow = false) {
-    hung(1, 200).tunnelId = id;
-    return castShadow ? shadow(places().drawTunnelShadow, 1) : run(places().drawTunnel, 1);
-  }
-
-  engine::CoreTexture ceiling_{}, wall_{}, floor_{};
-  engine::TunnelStyle styles_[2];
-};
-
-TEST_F(Rs3Enclosures, OctagonOfRadiusNineteenAndABoxThirtyWide) {
-  const struct {
-    int id;
-    bool shadow;
-    double minX, maxX, minY, maxY;
-  } cases[] = {
-      {2, false, -19, 19, -19, 19}, {14, false, -19, 19, -19, 19}, {12, false, -15, 15, -6, 12},
-      {2, true, -19, 19, -19, 19},  {14, true, -19, 19, -19, 19},  {12, true, -15, 15, -6, 12},
-  };
-  for (const auto& c : cases) {
-    const std::string what = "tunnel " + std::to_string(c.id) + (c.shadow ? " shadow" : "");
-    const std::vector<Primitive> drawn = tunnel(c.id, c.shadow);
-    ASSERT_FALSE(drawn.empty()) << what;
-    expectBounds(drawn, c.minX, c.maxX, c.minY, c.maxY, what);
-  }
+TEST_F(Rs3Pieces, OctagonOfRadiusNineteenAndABoxThirtyWide) {
+  expectTunnelExtents({-19, 19, -19, 19}, {-15, 15, -6, 12});
   // The octagon's outer skin: the top, the +x side and the bottom ring points.
   const Primitive outer = tunnel(2)[0];
   ASSERT_EQ(outer.vertices.size(), 18u);
@@ -761,8 +656,9 @@ TEST_F(Rs3Enclosures, OctagonOfRadiusNineteenAndABoxThirtyWide) {
   expectNear(at(outer.vertices[8]), {0, -19, 0}, "bottom");
 }
 
-TEST_F(Rs3Enclosures, RailShadowsTwoApartAndTheSpineShadowBelow) {
+TEST_F(Rs3Pieces, RailShadowsTwoApartAndTheSpineShadowBelow) {
   hung(1, 200);
+  shadowsOnAFarWall();
   // Triangular tubes of radius 0.25 at x -2 and +2.
   expectBounds(shadow(places().drawRailShadows, 1), -2.2165, 2.2165, -0.125, 0.25, "rails");
   // A triangular tube of radius 1 centred 3.5 below: (0, -2.5), (+-0.866, -4).
@@ -786,23 +682,8 @@ TEST_F(Rs3Pieces, SpiralStairsFromTheWideDeck) {
                {"left", &places().drawSpiralStairsLeft, 15.125f},
                {"right, high", &places().drawSpiralStairsRightHigh, -14.875f},
                {"left, high", &places().drawSpiralStairsLeftHigh, 15.125f}};
-  for (const auto& c : cases) {
-    glrec::Recorder::instance().clearCalls();
-    (*c.place)(scene.track, 2);
-    const std::vector<Primitive> all = drawn();
-    const Primitive* treads = nullptr;
-    for (const Primitive& prim : all)
-      if (prim.textured && prim.mode == GL_TRIANGLES) {
-        treads = &prim;
-        break;
-      }
-    ASSERT_NE(treads, nullptr) << c.stairs;
-    // The tread's edge on the pole: its first two corners on the right, the
-    // third and sixth on the left.
-    const bool right = c.x < 0;
-    const Vector3 a = at(treads->vertices[right ? 0 : 2]), b = at(treads->vertices[right ? 1 : 5]);
-    expectNear((a + b) * 0.5f, {c.x, 40.0f - 3.125f + 0.875f, 160.0f}, c.stairs);
-  }
+  for (const auto& c : cases)
+    expectNear(firstTreadOnThePole(*c.place, 2, c.x < 0), {c.x, 40.0f - 3.125f + 0.875f, 160.0f}, c.stairs);
 }
 
 // ---- bogie trains ---------------------------------------------------------------

@@ -4,7 +4,6 @@
 
 #include <GL/gl.h>
 
-#include <array>
 #include <cmath>
 #include <set>
 #include <string>
@@ -17,107 +16,44 @@ using namespace rs4test;
 using engine::SegmentPiece;
 using styletest::expectBounds;
 
-class Rs4Fittings : public Rs4Scene {
+class Rs4Fittings : public styletest::PieceScene {
  protected:
-  Rs4Fittings() { scene.setSegmentCount(4); }
+  Rs4Fittings() : PieceScene(rs4::places(), markedRoles()) {
+    scene.options.supportDetail = 1;
+    scene.setSegmentCount(4);
+  }
 
   const engine::StylePlaces& places() const { return engine::stylePlaces(); }
-
-  std::vector<Primitive> run(const SegmentPiece& piece, int s) {
-    begin(s);
-    piece(scene.track, scene.points(s), scene.count(s));
-    return drawn();
-  }
-  std::vector<Primitive> shadow(const SegmentPiece& piece, int s) {
-    scene.track.shadowFlag = 1;
-    std::vector<Primitive> out = run(piece, s);
-    scene.track.shadowFlag = 0;
-    return out;
-  }
-  // Casts shadows along -z onto a far wall, which keeps their x and y.
-  void shadowsOnAFarWall() {
-    scene.groundPlane = engine::Plane{{0, 0, 1}, -1000};
-    scene.lightDirection = {0, 0, -1};
-  }
 };
 
-// The centre of a tube strip's first ring: the mean of its n ring points, the
-// strip's even vertices but the last.
-Vector3 firstRingCentre(const Primitive& strip) {
-  const std::size_t n = strip.vertices.size() / 2 - 1;
-  Vector3 sum{0, 0, 0};
-  for (std::size_t i = 0; i < n; ++i) sum = sum + at(strip.vertices[2 * i]);
-  return sum * (1.0f / static_cast<float>(n));
-}
+TEST_F(Rs4Fittings, RunningRailsOneAndAHalfOut) { expectRunningRailsAt(1.5f); }
 
-TEST_F(Rs4Fittings, RunningRailsOneAndAHalfOut) {
-  segment(1, 320);
-  for (const SegmentPiece* piece : {&places().drawRailsHigh, &places().drawRailsMedium, &places().drawRailsLow}) {
-    std::set<float> xs;
-    for (const Primitive& p : run(*piece, 1)) {
-      const Vector3 c = firstRingCentre(p);
-      EXPECT_NEAR(c.y, 0.0f, 1e-5);
-      xs.insert(std::round(c.x * 1000.0f) / 1000.0f);
-    }
-    EXPECT_EQ(xs, (std::set<float>{-1.5f, 1.5f}));
-  }
-}
-
-// The engine's walkway pieces at rs4's widths, strip by strip: x from, x to,
-// y from, y to.
+// The engine's walkway pieces at rs4's widths, strip by strip (x from, x to,
+// y from, y to).
 TEST_F(Rs4Fittings, WalkwaySetHalfAUnitNarrower) {
   segment(1, 320, 3);
-  using Strip = std::array<double, 4>;
-  const struct {
-    const char* piece;
-    const SegmentPiece* place;
-    std::vector<Strip> strips;
-  } cases[] = {
-      {"railing", &places().drawRailingStrip, {{-6.5, -6.5, 0.75, 5.75}, {6.5, 6.5, 0.75, 5.75}}},
-      {"flat deck",
-       &places().drawFlatWalkway,
-       {{-6.5, -4, 1.5, 1.5},
-        {4, 6.5, 1.5, 1.5},
-        {-4, -4, 0.5, 1.5},
-        {4, 4, 0.5, 1.5},
-        {-6.5, -6.5, 0.5, 1.5},
-        {6.5, 6.5, 0.5, 1.5}}},
-      {"stepped deck",
-       &places().drawSteppedWalkway,
-       {{-6.5, -3.5, 1.5, 1.5},
-        {3.5, 6.5, 1.5, 1.5},
-        {-3.5, -3.5, 0.5, 1.5},
-        {3.5, 3.5, 0.5, 1.5},
-        {-6.5, -6.5, 0.5, 1.5},
-        {6.5, 6.5, 0.5, 1.5}}},
-      {"edges",
-       &places().drawWalkwayEdges,
-       {{-6.75, -6.5, 1.5, 1.5}, {-3.5, -3.25, 1.5, 1.5}, {6.5, 6.75, 1.5, 1.5}, {3.25, 3.5, 1.5, 1.5}}},
-  };
-  for (const auto& c : cases) {
-    const std::vector<Primitive> all = run(*c.place, 1);
-    ASSERT_EQ(all.size(), c.strips.size()) << c.piece;
-    for (std::size_t i = 0; i < all.size(); ++i)
-      expectBounds({all[i]}, c.strips[i][0], c.strips[i][1], c.strips[i][2], c.strips[i][3],
-                   std::string(c.piece) + " strip " + std::to_string(i));
-  }
-
-  // Handrails: every post and rail tube round x -6.625 or +6.625, from the
-  // anchors 1 above the track.
-  for (const SegmentPiece* piece : {&places().drawHandrailHigh, &places().drawHandrailMedium,
-                                    &places().drawHandrailLow}) {
-    const std::vector<Primitive> tubes = run(*piece, 1);
-    ASSERT_FALSE(tubes.empty());
-    std::set<int> sides;
-    for (const Primitive& t : tubes) {
-      const styletest::Bounds b = styletest::bounds({t});
-      const double mid = (b.minX + b.maxX) * 0.5;
-      EXPECT_NEAR(std::fabs(mid), 6.625, 2e-3);
-      sides.insert(mid < 0 ? -1 : 1);
-    }
-    EXPECT_EQ(sides.size(), 2u);
-    EXPECT_NEAR(styletest::bounds(tubes).minY, 1.0, 1e-3);
-  }
+  expectStrips(places().drawRailingStrip, 1, {{-6.5, -6.5, 0.75, 5.75}, {6.5, 6.5, 0.75, 5.75}}, "railing");
+  expectStrips(places().drawFlatWalkway, 1,
+               {{-6.5, -4, 1.5, 1.5},
+                {4, 6.5, 1.5, 1.5},
+                {-4, -4, 0.5, 1.5},
+                {4, 4, 0.5, 1.5},
+                {-6.5, -6.5, 0.5, 1.5},
+                {6.5, 6.5, 0.5, 1.5}},
+               "flat deck");
+  expectStrips(places().drawSteppedWalkway, 1,
+               {{-6.5, -3.5, 1.5, 1.5},
+                {3.5, 6.5, 1.5, 1.5},
+                {-3.5, -3.5, 0.5, 1.5},
+                {3.5, 3.5, 0.5, 1.5},
+                {-6.5, -6.5, 0.5, 1.5},
+                {6.5, 6.5, 0.5, 1.5}},
+               "stepped deck");
+  expectStrips(places().drawWalkwayEdges, 1,
+               {{-6.75, -6.5, 1.5, 1.5}, {-3.5, -3.25, 1.5, 1.5}, {6.5, 6.75, 1.5, 1.5}, {3.25, 3.5, 1.5, 1.5}},
+               "edges");
+  // Handrail posts and rails round x -6.625 and +6.625 from the anchors 1 above the track.
+  expectHandrails(1, 6.625, 1.0);
 
   // The deck's shadow from 4 to 6.5 out at the deck's height.
   shadowsOnAFarWall();
@@ -130,28 +66,7 @@ TEST_F(Rs4Fittings, WalkwaySetHalfAUnitNarrower) {
 }
 
 TEST_F(Rs4Fittings, OctagonOfRadiusSevenFourAboveAndABoxFromTwoBelow) {
-  engine::CoreTexture ceiling{}, wall{}, floor{};
-  ceiling.glName = 31;
-  engine::TunnelStyle styles[2] = {{&ceiling, &wall, &floor, 12, {}}, {nullptr, &wall, &floor, 14, {}}};
-  scene.host.tunnelStyles = styles;
-  scene.host.tunnelStyleCount = 2;
-  shadowsOnAFarWall();
-  const struct {
-    int id;
-    bool shadow;
-    double minX, maxX, minY, maxY;
-  } cases[] = {
-      {2, false, -7, 7, -3, 11}, {14, false, -7, 7, -3, 11}, {12, false, -7, 7, -2, 12},
-      {2, true, -7, 7, -3, 11},  {14, true, -7, 7, -3, 11},  {12, true, -7, 7, -2, 12},
-  };
-  for (const auto& c : cases) {
-    const std::string what = "tunnel " + std::to_string(c.id) + (c.shadow ? " shadow" : "");
-    segment(1, 200).tunnelId = c.id;
-    const std::vector<Primitive> all =
-        c.shadow ? shadow(places().drawTunnelShadow, 1) : run(places().drawTunnel, 1);
-    ASSERT_FALSE(all.empty()) << what;
-    expectBounds(all, c.minX, c.maxX, c.minY, c.maxY, what);
-  }
+  expectTunnelExtents({-7, 7, -3, 11}, {-7, 7, -2, 12});
 }
 
 TEST_F(Rs4Fittings, SpiralStairsPolesHalfAUnitIn) {
@@ -168,23 +83,8 @@ TEST_F(Rs4Fittings, SpiralStairsPolesHalfAUnitIn) {
                {"left", &places().drawSpiralStairsLeft, 6.625f},
                {"right, high", &places().drawSpiralStairsRightHigh, -6.375f},
                {"left, high", &places().drawSpiralStairsLeftHigh, 6.625f}};
-  for (const auto& c : cases) {
-    glrec::Recorder::instance().clearCalls();
-    (*c.place)(scene.track, 2);
-    const std::vector<Primitive> all = drawn();
-    const Primitive* treads = nullptr;
-    for (const Primitive& prim : all)
-      if (prim.textured && prim.mode == GL_TRIANGLES) {
-        treads = &prim;
-        break;
-      }
-    ASSERT_NE(treads, nullptr) << c.stairs;
-    // The tread's edge on the pole: its first two corners on the right, the
-    // third and sixth on the left.
-    const bool right = c.x < 0;
-    const Vector3 a = at(treads->vertices[right ? 0 : 2]), b = at(treads->vertices[right ? 1 : 5]);
-    expectNear((a + b) * 0.5f, {c.x, 40.0f + 0.375f + 0.75f, 160.0f}, c.stairs);
-  }
+  for (const auto& c : cases)
+    expectNear(firstTreadOnThePole(*c.place, 2, c.x < 0), {c.x, 40.0f + 0.375f + 0.75f, 160.0f}, c.stairs);
 }
 
 TEST_F(Rs4Fittings, MediumDriveTyresAtEverySecondSampleOfEighty) {
