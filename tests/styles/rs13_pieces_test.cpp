@@ -25,10 +25,10 @@ using styletest::expectNear;
 enum Marker { kHighTie, kLowTie, kStructureConnector, kDriveWheelMedium, kStandIn, kRoadWheel, kConnector0 };
 int connectorMarker(int set, int model) { return kConnector0 + set * 4 + model; }
 
-class Rs13Pieces : public styletest::StyleScene {
+class Rs13Pieces : public styletest::PieceScene {
  protected:
   Rs13Pieces()
-      : StyleScene(rs13::places(),
+      : PieceScene(rs13::places(),
                    styletest::withConnectorRoles({ModelRole::StructureHighNormal, ModelRole::StructureLowNormal,
                                                   ModelRole::PlateConnector, ModelRole::DriveWheelMedium,
                                                   ModelRole::BrakeHigh, ModelRole::RoadWheel})) {
@@ -224,13 +224,8 @@ TEST_F(Rs13Pieces, PlacementIgnoresTheStructureStyleWithTheEnginesOffsets) {
 
 TEST_F(Rs13Pieces, MediumDriveTyresAtEverySecondSampleOfEighty) {
   segment(1, 400, 3);
-  begin(1);
-  scene.track.modelPhase = 0;
-  places().drawDriveWheelsMedium(scene.track, scene.points(1), 400);
-  std::vector<std::pair<int, int>> got;
-  for (const auto& m : placedModels()) got.push_back({m.marker, static_cast<int>(std::lround(m.origin.z))});
-  EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{kDriveWheelMedium, 0}, {kDriveWheelMedium, 160},
-                                                   {kDriveWheelMedium, 320}}));
+  EXPECT_EQ(runAt(places().drawDriveWheelsMedium, 1, 0),
+            (Along{{kDriveWheelMedium, 0}, {kDriveWheelMedium, 160}, {kDriveWheelMedium, 320}}));
 }
 
 TEST_F(Rs13Pieces, ExtraListDrawsNoReturnHousing) {

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,6 @@
 #include "engine/style/engine_style.h"
 #include "styles/rs13/places.h"
 #include "tests/styles/style_scene.h"
-#include "tests/support/gl_recorder.h"
 
 // Every file the test program opens, recorded by the linker's wrap of fopen.
 namespace {
@@ -86,26 +84,9 @@ TEST(Rs13Table, UpdateOpensFiveTexturesThenFortyFourModelsInOrder) {
 }
 
 TEST(Rs13Table, ChangeColorsLoadsOneWheelAssemblyFileTwicePerCar) {
-  glrec::Recorder::instance().reset();
-  HostContext host{};
-  RenderOptions options{};
-  host.renderOptions = &options;
-  std::strcpy(host.dataFolder, "/nonexistent/zr-rs13/");
-  dInit();
-  dUpdate(&host);
-  auto track = std::make_unique<TrackRecord>();
-  track->segmentCount = 2;
-  track->trainCount = 1;
-  track->carsPerTrain = 2;
-  RideRecord ride{};
-  ride.track = track.get();
-  ZrTrack object = dNewTrack(&ride);
-  ASSERT_NE(object, nullptr);
-  gOpened.clear();
-  dChangeColors(object);
+  styletest::changeColorsOfTwoCars("/nonexistent/zr-rs13/", gOpened);
   const std::string wah = "/nonexistent/zr-rs13/Styles/Models/rs4wah.kzm";
   EXPECT_EQ(gOpened, (std::vector<std::string>{wah, wah, wah, wah}));
-  dShutDown();
 }
 
 // rs6's rebuild leaves out the engine's model-phase resets; the lists it

@@ -81,36 +81,20 @@ TEST_F(Rs14Fittings, OctagonOfRadiusSevenFourAboveAndABoxFromTwoBelow) {
 }
 
 TEST_F(Rs14Fittings, SpiralStairsStartThreeTenthsHigher) {
-  // The track 40 above the ground; the stairs sample at point 160 of 320.
-  std::vector<engine::TrackPoint> points = railtest::straightPoints(320);
-  for (engine::TrackPoint& point : points) point.position.y = 40.0f;
-  withPoints(2, points, 3);
-  // The first tread 0.75 above the pole's top 0.675 above the track.
-  const struct {
-    const char* stairs;
-    const engine::SegmentStep* place;
-    float x;
-  } cases[] = {{"right", &places().drawSpiralStairsRight, -6.375f},
-               {"left", &places().drawSpiralStairsLeft, 6.625f},
-               {"right, high", &places().drawSpiralStairsRightHigh, -6.375f},
-               {"left, high", &places().drawSpiralStairsLeftHigh, 6.625f}};
-  for (const auto& c : cases)
-    expectNear(firstTreadOnThePole(*c.place, 2, c.x < 0), {c.x, 40.0f + 0.675f + 0.75f, 160.0f}, c.stairs);
+  // rs4's poles at x -6.375 and 6.625, their tops 0.675 above the track, the
+  // first tread 0.75 above that.
+  expectStairPoles(-6.375f, 6.625f, 0.675f + 0.75f);
 }
 
 TEST_F(Rs14Fittings, TroughWallsReachDownToOneAndAQuarter) {
-  segment(1, 400, 6);
-  segment(2, 60, 0, 399.0f);
   // The engine's strips with the lower ends at x 0.45, 0.1 and -0.45 at -1.25.
-  const std::vector<styletest::Extents> strips = {{0.45, 0.25, 0.45, -1.25},  {0.45, 0.25, 0.1, 0.25},
-                                                  {0.1, 0.5, 0.1, -1.25},     {-0.45, 0.5, -0.45, -1.25},
-                                                  {0.1, 0.5, -0.05, 0.5},     {-0.325, 0.5, -0.45, 0.5}};
-  scene.track.liftRunOpen = 0;
-  run(places().drawLiftMechanismHigh, 1);
-  styletest::expectTroughStrips(unmarked(), strips, 1, "high");
-  scene.track.liftRunOpen = 0;
-  run(places().drawLiftMechanismLow, 1);
-  styletest::expectTroughStrips(unmarked(), {strips.begin(), strips.begin() + 4}, 1, "low");
+  expectTroughs({{0.45, 0.25, 0.45, -1.25},
+                 {0.45, 0.25, 0.1, 0.25},
+                 {0.1, 0.5, 0.1, -1.25},
+                 {-0.45, 0.5, -0.45, -1.25},
+                 {0.1, 0.5, -0.05, 0.5},
+                 {-0.325, 0.5, -0.45, 0.5}},
+                4, 1);
 }
 
 TEST_F(Rs14Fittings, ColumnSupportsLeaveTheSpineOneAndAQuarterBelow) {

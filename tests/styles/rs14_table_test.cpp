@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,6 @@
 #include "engine/style/engine_style.h"
 #include "styles/rs14/places.h"
 #include "tests/styles/style_scene.h"
-#include "tests/support/gl_recorder.h"
 
 // Every file the test program opens, recorded by the linker's wrap of fopen.
 namespace {
@@ -89,27 +87,10 @@ TEST(Rs14Table, UpdateOpensFiveTexturesThenFortyFourModelsInOrder) {
 }
 
 TEST(Rs14Table, ChangeColorsLoadsTheHighAndTheLowWheelAssemblyPerCar) {
-  glrec::Recorder::instance().reset();
-  HostContext host{};
-  RenderOptions options{};
-  host.renderOptions = &options;
-  std::strcpy(host.dataFolder, "/nonexistent/zr-rs14/");
-  dInit();
-  dUpdate(&host);
-  auto track = std::make_unique<TrackRecord>();
-  track->segmentCount = 2;
-  track->trainCount = 1;
-  track->carsPerTrain = 2;
-  RideRecord ride{};
-  ride.track = track.get();
-  ZrTrack object = dNewTrack(&ride);
-  ASSERT_NE(object, nullptr);
-  gOpened.clear();
-  dChangeColors(object);
+  styletest::changeColorsOfTwoCars("/nonexistent/zr-rs14/", gOpened);
   const std::string high = "/nonexistent/zr-rs14/Styles/Models/rs14wah.kzm";
   const std::string low = "/nonexistent/zr-rs14/Styles/Models/rs14wam.kzm";
   EXPECT_EQ(gOpened, (std::vector<std::string>{high, low, high, low}));
-  dShutDown();
 }
 
 }  // namespace

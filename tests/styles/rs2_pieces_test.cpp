@@ -50,11 +50,6 @@ class Rs2Pieces : public styletest::PieceScene {
     scene.options.liftDetail = 1;
   }
 
-  std::vector<std::pair<int, int>> motors() const {
-    std::vector<std::pair<int, int>> out;
-    for (const auto& m : placedModels()) out.push_back({m.marker, static_cast<int>(std::lround(m.origin.z))});
-    return out;
-  }
 };
 
 // --- structure ---------------------------------------------------------------------
@@ -92,27 +87,17 @@ TEST_F(Rs2Pieces, BoxSpineRunsAboveTheRails) {
 
 // --- chain lift ----------------------------------------------------------------------
 
-TEST_F(Rs2Pieces, TroughHangsUpsideDownWithItsStartMotorOnly) {
-  segment(1, 400, 6);
-  segment(2, 60, 0);
-  // Each strip from its first edge to its second (x, y); the third textured.
-  const std::vector<styletest::Extents> strips = {{-0.1, -0.3, -0.1, 0.26},   {-0.45, 0.26, -0.45, -0.3},
-                                                  {-0.1, -0.3, -0.45, -0.3},  {0.45, 0.26, 0.45, -0.5},
-                                                  {-0.1, 0.26, -0.1, -0.5},   {0.45, -0.5, 0.325, -0.5},
-                                                  {0.025, -0.5, -0.1, -0.5}};
-  const struct {
-    const char* list;
-    const SegmentPiece* piece;
-    std::size_t strips;
-  } lists[] = {{"high", &engine::stylePlaces().drawLiftMechanismHigh, 7},
-               {"low", &engine::stylePlaces().drawLiftMechanismLow, 5}};
-  for (const auto& l : lists) {
-    scene.track.liftRunOpen = 0;
-    run(*l.piece, 1);
-    styletest::expectTroughStrips(unmarked(), {strips.begin(), strips.begin() + l.strips}, 2, l.list);
-    // The lift motor at point 80 of the run's first segment.
-    EXPECT_EQ(motors(), (std::vector<std::pair<int, int>>{{kLiftMotor, 80}})) << l.list;
-  }
+TEST_F(Rs2Pieces, TroughHangsUpsideDown) {
+  // Each strip from its first edge to its second (x, y); the third textured;
+  // seven strips high, five low.
+  expectTroughs({{-0.1, -0.3, -0.1, 0.26},
+                 {-0.45, 0.26, -0.45, -0.3},
+                 {-0.1, -0.3, -0.45, -0.3},
+                 {0.45, 0.26, 0.45, -0.5},
+                 {-0.1, 0.26, -0.1, -0.5},
+                 {0.45, -0.5, 0.325, -0.5},
+                 {0.025, -0.5, -0.1, -0.5}},
+                5, 2);
 }
 
 TEST_F(Rs2Pieces, LiftRunGetsOneMotorAtItsStartAndNoneAtItsEnd) {
@@ -123,15 +108,15 @@ TEST_F(Rs2Pieces, LiftRunGetsOneMotorAtItsStartAndNoneAtItsEnd) {
        {&engine::stylePlaces().drawLiftMechanismHigh, &engine::stylePlaces().drawLiftMechanismLow}) {
     scene.track.liftRunOpen = 0;
     run(*piece, 1);
-    EXPECT_EQ(motors(), (std::vector<std::pair<int, int>>{{kLiftMotor, 80}}));
+    EXPECT_EQ(along(), (std::vector<std::pair<int, int>>{{kLiftMotor, 80}}));
     run(*piece, 2);
-    EXPECT_TRUE(motors().empty());
+    EXPECT_TRUE(along().empty());
   }
   // A chain lift of 80 points gets no motor.
   segment(1, 80, 6);
   scene.track.liftRunOpen = 0;
   run(engine::stylePlaces().drawLiftMechanismHigh, 1);
-  EXPECT_TRUE(motors().empty());
+  EXPECT_TRUE(along().empty());
 }
 
 TEST_F(Rs2Pieces, ChainStripFacesDownFourTenthsBelow) {
@@ -163,24 +148,9 @@ TEST_F(Rs2Pieces, ExtraListDrawsNoReturnHousing) {
 }
 
 TEST_F(Rs2Pieces, SpiralStairsStartAtTheWalkwayBelowTheTrack) {
-  // The track 40 above the ground; the stairs sample at point 160 of 320.
-  std::vector<engine::TrackPoint> points = railtest::straightPoints(320);
-  for (engine::TrackPoint& point : points) point.position.y = 40.0f;
-  withPoints(2, points, 3);
-  const engine::StylePlaces& p = engine::stylePlaces();
-  // The first tread 0.75 above the pole's top 10.125 below the track, the
-  // pole at x -6.875 on the right and 7.125 on the left.
-  const struct {
-    const char* stairs;
-    const engine::SegmentStep* place;
-    float x;
-  } cases[] = {{"right", &p.drawSpiralStairsRight, -6.875f},
-               {"left", &p.drawSpiralStairsLeft, 7.125f},
-               {"right, high", &p.drawSpiralStairsRightHigh, -6.875f},
-               {"left, high", &p.drawSpiralStairsLeftHigh, 7.125f}};
-  for (const auto& c : cases)
-    styletest::expectNear(firstTreadOnThePole(*c.place, 2, c.x < 0), {c.x, 40.0f - 10.125f + 0.75f, 160.0f},
-                          c.stairs);
+  // The pole at x -6.875 on the right and 7.125 on the left, its top 10.125
+  // below the track, the first tread 0.75 above that.
+  expectStairPoles(-6.875f, 7.125f, -10.125f + 0.75f);
 }
 
 TEST_F(Rs2Pieces, WalkwayDecksTenBelowTheTrack) {

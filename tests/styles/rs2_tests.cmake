@@ -1,6 +1,6 @@
 # rs2: its table with dUpdate's files as opened (fopen wrapped by the linker),
-# and its frame bodies, fittings, rolling station and bracket supports on the
-# rails test ride.
+# and its frame bodies, fittings, rolling station, bracket supports and pieces
+# drawn through its places on the shared style scene.
 add_executable(rs2_table_tests ${CMAKE_CURRENT_LIST_DIR}/rs2_table_test.cpp
                ${PROJECT_SOURCE_DIR}/styles/rs2/table.cpp)
 target_link_libraries(rs2_table_tests PRIVATE zr_engine zr_style_rs2 zr_glrec GTest::gtest_main)

@@ -100,12 +100,6 @@ class Rs3Pieces : public styletest::PieceScene {
       if (m.marker == marker) out.push_back(m);
     return out;
   }
-  // (marker, z) of every placed model.
-  std::vector<std::pair<int, int>> along() const {
-    std::vector<std::pair<int, int>> out;
-    for (const PlacedModel& m : placedModels()) out.push_back({m.marker, static_cast<int>(std::lround(m.origin.z))});
-    return out;
-  }
 };
 
 // The side-tube strips: the last 2 * perSide triangle strips of the rails piece.
@@ -602,18 +596,14 @@ TEST_F(Rs3Pieces, TyreOffsetOfEveryStyle) {
 // ---- chain lift -----------------------------------------------------------------------
 
 TEST_F(Rs3Pieces, TroughAroundTheChainOneBelow) {
-  hung(1, 400).type = 6;
-  hung(2, 60, 0, 0, 399);
   // Each strip's two edges (x, y): the engine's section at rs3's heights.
-  const std::vector<styletest::Extents> strips = {{0.45, -1.25, 0.45, -2.1},  {0.45, -1.25, 0.1, -1.25},
-                                                  {0.1, -0.95, 0.1, -2.1},    {-0.45, -0.95, -0.45, -2.1},
-                                                  {0.1, -0.95, -0.05, -0.95}, {-0.325, -0.95, -0.45, -0.95}};
-  scene.track.liftRunOpen = 0;
-  run(places().drawLiftMechanismHigh, 1);
-  styletest::expectTroughStrips(unmarked(), strips, 1, "high");
-  scene.track.liftRunOpen = 0;
-  run(places().drawLiftMechanismLow, 1);
-  styletest::expectTroughStrips(unmarked(), {strips.begin(), strips.begin() + 4}, 1, "low");
+  expectTroughs({{0.45, -1.25, 0.45, -2.1},
+                 {0.45, -1.25, 0.1, -1.25},
+                 {0.1, -0.95, 0.1, -2.1},
+                 {-0.45, -0.95, -0.45, -2.1},
+                 {0.1, -0.95, -0.05, -0.95},
+                 {-0.325, -0.95, -0.45, -0.95}},
+                4, 1);
 }
 
 TEST_F(Rs3Pieces, LiftRunGetsMotorsAtItsStartAndItsEnd) {
@@ -668,22 +658,9 @@ TEST_F(Rs3Pieces, RailShadowsTwoApartAndTheSpineShadowBelow) {
 }
 
 TEST_F(Rs3Pieces, SpiralStairsFromTheWideDeck) {
-  // The track 40 above the ground; the stairs sample at point 160 of 320.
-  std::vector<TrackPoint> points = railtest::straightPoints(320);
-  for (TrackPoint& point : points) point.position.y = 40.0f;
-  withPoints(2, points, 3);
-  // The first tread 0.875 above the head 3.125 below the track, the pole at
-  // x -14.875 on the right and 15.125 on the left.
-  const struct {
-    const char* stairs;
-    const engine::SegmentStep* place;
-    float x;
-  } cases[] = {{"right", &places().drawSpiralStairsRight, -14.875f},
-               {"left", &places().drawSpiralStairsLeft, 15.125f},
-               {"right, high", &places().drawSpiralStairsRightHigh, -14.875f},
-               {"left, high", &places().drawSpiralStairsLeftHigh, 15.125f}};
-  for (const auto& c : cases)
-    expectNear(firstTreadOnThePole(*c.place, 2, c.x < 0), {c.x, 40.0f - 3.125f + 0.875f, 160.0f}, c.stairs);
+  // The pole at x -14.875 on the right and 15.125 on the left, its top 3.125
+  // below the track, the first tread 0.875 above that.
+  expectStairPoles(-14.875f, 15.125f, -3.125f + 0.875f);
 }
 
 // ---- bogie trains ---------------------------------------------------------------

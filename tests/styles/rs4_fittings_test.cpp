@@ -70,32 +70,15 @@ TEST_F(Rs4Fittings, OctagonOfRadiusSevenFourAboveAndABoxFromTwoBelow) {
 }
 
 TEST_F(Rs4Fittings, SpiralStairsPolesHalfAUnitIn) {
-  // The track 40 above the ground; the stairs sample at point 160 of 320.
-  std::vector<engine::TrackPoint> points = railtest::straightPoints(320);
-  for (engine::TrackPoint& point : points) point.position.y = 40.0f;
-  withPoints(2, points, 3);
-  // The first tread 0.75 above the pole's top 0.375 above the track.
-  const struct {
-    const char* stairs;
-    const engine::SegmentStep* place;
-    float x;
-  } cases[] = {{"right", &places().drawSpiralStairsRight, -6.375f},
-               {"left", &places().drawSpiralStairsLeft, 6.625f},
-               {"right, high", &places().drawSpiralStairsRightHigh, -6.375f},
-               {"left, high", &places().drawSpiralStairsLeftHigh, 6.625f}};
-  for (const auto& c : cases)
-    expectNear(firstTreadOnThePole(*c.place, 2, c.x < 0), {c.x, 40.0f + 0.375f + 0.75f, 160.0f}, c.stairs);
+  // The poles at x -6.375 and 6.625, their tops 0.375 above the track, the
+  // first tread 0.75 above that.
+  expectStairPoles(-6.375f, 6.625f, 0.375f + 0.75f);
 }
 
 TEST_F(Rs4Fittings, MediumDriveTyresAtEverySecondSampleOfEighty) {
   segment(1, 400, 3);
-  begin(1);
-  scene.track.modelPhase = 0;
-  places().drawDriveWheelsMedium(scene.track, scene.points(1), 400);
-  std::vector<std::pair<int, int>> got;
-  for (const auto& m : placedModels()) got.push_back({m.marker, static_cast<int>(std::lround(m.origin.z))});
-  EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{kDriveWheelMedium, 0}, {kDriveWheelMedium, 160},
-                                                   {kDriveWheelMedium, 320}}));
+  EXPECT_EQ(runAt(places().drawDriveWheelsMedium, 1, 0),
+            (Along{{kDriveWheelMedium, 0}, {kDriveWheelMedium, 160}, {kDriveWheelMedium, 320}}));
 }
 
 }  // namespace

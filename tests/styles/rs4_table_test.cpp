@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,6 @@
 #include "styles/rs4/places.h"
 #include "styles/rs6/rs6.h"
 #include "tests/styles/style_scene.h"
-#include "tests/support/gl_recorder.h"
 
 // Every file the test program opens, recorded by the linker's wrap of fopen.
 namespace {
@@ -91,26 +89,9 @@ TEST(Rs4Table, UpdateOpensFiveTexturesThenFortyFiveModelsInOrder) {
 }
 
 TEST(Rs4Table, ChangeColorsLoadsOneWheelAssemblyFileTwicePerCar) {
-  glrec::Recorder::instance().reset();
-  HostContext host{};
-  RenderOptions options{};
-  host.renderOptions = &options;
-  std::strcpy(host.dataFolder, "/nonexistent/zr-rs4/");
-  dInit();
-  dUpdate(&host);
-  auto track = std::make_unique<TrackRecord>();
-  track->segmentCount = 2;
-  track->trainCount = 1;
-  track->carsPerTrain = 2;
-  RideRecord ride{};
-  ride.track = track.get();
-  ZrTrack object = dNewTrack(&ride);
-  ASSERT_NE(object, nullptr);
-  gOpened.clear();
-  dChangeColors(object);
+  styletest::changeColorsOfTwoCars("/nonexistent/zr-rs4/", gOpened);
   const std::string wah = "/nonexistent/zr-rs4/Styles/Models/rs4wah.kzm";
   EXPECT_EQ(gOpened, (std::vector<std::string>{wah, wah, wah, wah}));
-  dShutDown();
 }
 
 // rs6's rebuild and the engine's segment set-up and frame bodies, where other

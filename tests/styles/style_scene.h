@@ -8,16 +8,24 @@
 // - The style record as dGetInfo hands it out, checked byte by byte against
 //   the values a test writes down.
 // - The files a style loads, in load order, by bare name.
+// - The extents of what was drawn, and PieceScene: single pieces of a style's
+//   places drawn and measured (rails, strips, handrails, troughs, tunnels,
+//   stairs, column connectors).
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/abi/exports.h"
 #include "engine/abi/style_info.h"
 #include "engine/style/engine_style.h"
 #include "engine/style/style_table.h"
@@ -278,6 +286,26 @@ inline void expectBounds(const std::vector<Primitive>& drawn, double minX, doubl
   EXPECT_NEAR(b.maxY, maxY, eps) << what;
 }
 
+// Trough strips: strip i runs between its two edges (x, y) of `edges[i]` (in
+// either order: the two windings emit them in opposite orders) and only strip
+// `textured` carries the trough texture.
+inline void expectTroughStrips(const std::vector<Primitive>& strips, const std::vector<Extents>& edges, int textured,
+                               const std::string& what) {
+  ASSERT_EQ(strips.size(), edges.size()) << what;
+  for (std::size_t i = 0; i < strips.size(); ++i) {
+    const std::string strip = what + " strip " + std::to_string(i + 1);
+    ASSERT_GE(strips[i].vertices.size(), 4u) << strip;
+    const Vector3 a = at(strips[i].vertices[0]), b = at(strips[i].vertices[1]);
+    const Vector3 p{static_cast<float>(edges[i][0]), static_cast<float>(edges[i][1]), 0};
+    const Vector3 q{static_cast<float>(edges[i][2]), static_cast<float>(edges[i][3]), 0};
+    const bool inOrder = std::fabs(a.x - p.x) < 1e-5f && std::fabs(a.y - p.y) < 1e-5f;
+    expectNear(inOrder ? a : b, p, strip, 1e-5);
+    expectNear(inOrder ? b : a, q, strip, 1e-5);
+    EXPECT_EQ(strips[i].textured, static_cast<int>(i) == textured) << strip;
+  }
+}
+
+
 // --- Pieces drawn through the places ----------------------------------------------
 
 // A style scene that draws single pieces of its places: segment pieces, their
@@ -299,6 +327,22 @@ class PieceScene : public StyleScene {
     scene.track.shadowFlag = 0;
     return out;
   }
+  // (marker, point) of every marked model the calls since the last clear
+  // drew, on straight segments from z = 0 (point i at z = i).
+  using Along = std::vector<std::pair<int, int>>;
+  Along along() const {
+    Along out;
+    for (const auto& m : placedModels()) out.push_back({m.marker, static_cast<int>(std::lround(m.origin.z))});
+    return out;
+  }
+  // Sets segment s up, the model phase to `phase`, and draws `piece`.
+  Along runAt(const engine::SegmentPiece& piece, int s, int phase) {
+    begin(s);
+    scene.track.modelPhase = phase;
+    piece(scene.track, scene.points(s), scene.count(s));
+    return along();
+  }
+
   // What the calls since the last clear drew besides marked models.
   std::vector<Primitive> unmarked() const {
     std::vector<Primitive> out;
@@ -432,6 +476,41 @@ class PieceScene : public StyleScene {
     }
   }
 
+  // The high trough of a chain lift (segment 1, 400 points, then a plain
+  // segment 2) has these strips, the low one the first `lowStrips` of them.
+  void expectTroughs(const std::vector<Extents>& strips, std::size_t lowStrips, int textured) {
+    segment(1, 400, 6);
+    segment(2, 60, 0, 399.0f);
+    scene.track.liftRunOpen = 0;
+    run(engine::stylePlaces().drawLiftMechanismHigh, 1);
+    expectTroughStrips(unmarked(), strips, textured, "high");
+    scene.track.liftRunOpen = 0;
+    run(engine::stylePlaces().drawLiftMechanismLow, 1);
+    expectTroughStrips(unmarked(), {strips.begin(), strips.begin() + static_cast<std::ptrdiff_t>(lowStrips)},
+                       textured, "low");
+  }
+
+  // All four spiral stairs beside segment 2 (320 straight points 40 above the
+  // ground, stairs at point 160): the pole at x `rightX` or `leftX`, the first
+  // tread `treadY` above the track.
+  void expectStairPoles(float rightX, float leftX, float treadY) {
+    std::vector<engine::TrackPoint> points = railtest::straightPoints(320);
+    for (engine::TrackPoint& point : points) point.position.y = 40.0f;
+    withPoints(2, points, 3);
+    const engine::StylePlaces& p = engine::stylePlaces();
+    const struct {
+      const char* stairs;
+      const engine::SegmentStep* place;
+      bool right;
+    } cases[] = {{"right", &p.drawSpiralStairsRight, true},
+                 {"left", &p.drawSpiralStairsLeft, false},
+                 {"right, high", &p.drawSpiralStairsRightHigh, true},
+                 {"left, high", &p.drawSpiralStairsLeftHigh, false}};
+    for (const auto& c : cases)
+      expectNear(firstTreadOnThePole(*c.place, 2, c.right), {c.right ? rightX : leftX, 40.0f + treadY, 160.0f},
+                 c.stairs);
+  }
+
   // Draws spiral stairs beside segment s and returns the middle of the first
   // tread's edge on the pole: its first two corners for stairs on the right
   // (the tread reaches out along +x from the pole), the third and sixth on the left.
@@ -450,23 +529,31 @@ class PieceScene : public StyleScene {
   engine::TunnelStyle tunnelStyles_[2];
 };
 
-// Trough strips: strip i runs between its two edges (x, y) of `edges[i]` (in
-// either order: the two windings emit them in opposite orders) and only strip
-// `textured` carries the trough texture.
-inline void expectTroughStrips(const std::vector<Primitive>& strips, const std::vector<Extents>& edges, int textured,
-                               const std::string& what) {
-  ASSERT_EQ(strips.size(), edges.size()) << what;
-  for (std::size_t i = 0; i < strips.size(); ++i) {
-    const std::string strip = what + " strip " + std::to_string(i + 1);
-    ASSERT_GE(strips[i].vertices.size(), 4u) << strip;
-    const Vector3 a = at(strips[i].vertices[0]), b = at(strips[i].vertices[1]);
-    const Vector3 p{static_cast<float>(edges[i][0]), static_cast<float>(edges[i][1]), 0};
-    const Vector3 q{static_cast<float>(edges[i][2]), static_cast<float>(edges[i][3]), 0};
-    const bool inOrder = std::fabs(a.x - p.x) < 1e-5f && std::fabs(a.y - p.y) < 1e-5f;
-    expectNear(inOrder ? a : b, p, strip, 1e-5);
-    expectNear(inOrder ? b : a, q, strip, 1e-5);
-    EXPECT_EQ(strips[i].textured, static_cast<int>(i) == textured) << strip;
-  }
+// --- The module's per-car files ------------------------------------------------------
+
+// Runs dChangeColors of the module under test (a test program built with the
+// style's table) on a new track of one train of two cars, after dInit and
+// dUpdate from `dataFolder`; `opened`, the files the test program records as
+// it opens them, is cleared just before. dShutDown follows.
+inline void changeColorsOfTwoCars(const char* dataFolder, std::vector<std::string>& opened) {
+  glrec::Recorder::instance().reset();
+  engine::HostContext host{};
+  engine::RenderOptions options{};
+  host.renderOptions = &options;
+  std::snprintf(host.dataFolder, sizeof host.dataFolder, "%s", dataFolder);
+  dInit();
+  dUpdate(&host);
+  const auto track = std::make_unique<engine::TrackRecord>();
+  track->segmentCount = 2;
+  track->trainCount = 1;
+  track->carsPerTrain = 2;
+  engine::RideRecord ride{};
+  ride.track = track.get();
+  ZrTrack object = dNewTrack(&ride);
+  EXPECT_NE(object, nullptr);
+  opened.clear();
+  if (object != nullptr) dChangeColors(object);
+  dShutDown();
 }
 
 }  // namespace styletest
