@@ -84,7 +84,9 @@ TEST_F(Rs4Structure, TubeSpineTieCounts) {
       const engine::SegmentPiece* piece;
       int marker;
       int expected;
-    } pieces[] = {{&tube.high, kTubeTieHigh, c.high}, {&tube.medium, kTubeTieLow, c.high}, {&tube.low, kTubeTieLow, c.low}};
+    } pieces[] = {{&tube.high, kTubeTieHigh, c.high},
+                  {&tube.medium, kTubeTieLow, c.high},
+                  {&tube.low, kTubeTieLow, c.low}};
     for (const auto& piece : pieces) {
       begin(1);
       (*piece.piece)(scene.track, scene.points(1), c.count);

@@ -305,7 +305,6 @@ inline void expectTroughStrips(const std::vector<Primitive>& strips, const std::
   }
 }
 
-
 // --- Pieces drawn through the places ----------------------------------------------
 
 // A style scene that draws single pieces of its places: segment pieces, their
