@@ -67,18 +67,9 @@ TEST(Rs12Table, UpdateLeavesTheWoodToRebuildAndColourChange) {
   EXPECT_EQ(loadOrder(pluginStyle().models), kModelFiles);
 
   glrec::Recorder::instance().reset();
-  HostContext host{};
-  RenderOptions options{};
-  host.renderOptions = &options;
-  std::strcpy(host.dataFolder, "/nonexistent/zr-rs12/");
+  styletest::ModuleFiles files("/nonexistent/zr-rs12/");
   const std::string folder = "/nonexistent/zr-rs12/Styles/";
-  gOpened.clear();
-  dInit();
-  dUpdate(&host);
-  std::vector<std::string> expected;
-  for (const std::string& t : kTextureFiles) expected.push_back(folder + "Textures/" + t);
-  for (const std::string& m : kModelFiles) expected.push_back(folder + "Models/" + m + ".kzm");
-  EXPECT_EQ(gOpened, expected);
+  EXPECT_EQ(files.update(), files.paths(kTextureFiles, kModelFiles));
 
   woodtest::StraightRide ride({});
   ZrTrack track = dNewTrack(ride.ride());

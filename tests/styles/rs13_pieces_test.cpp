@@ -1,15 +1,17 @@
-// rs13's narrow Normal truss and its plate supports, drawn and placed on
-// straight segments (point i at z = i) whatever the segment's structure style.
+// rs13's narrow Normal truss and its plate supports, drawn and placed through
+// its places on straight segments (point i at z = i) whatever the segment's
+// structure style; its medium drive tyres, extra list and wheel body.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
+#include "engine/resources/style_resources.h"
 #include "engine/track/segment_setup.h"
-#include "marked_models.h"
-#include "rails_scene.h"
 #include "styles/rs13/places.h"
+#include "tests/styles/style_scene.h"
 
 namespace {
 
@@ -17,58 +19,36 @@ using namespace engine;
 using glrec::Primitive;
 using structuretest::PlacedModel;
 using structuretest::tubeEnds;
+using styletest::braces;
+using styletest::expectNear;
 
-std::vector<ModelRole> markedRoles() {
-  std::vector<ModelRole> roles = {ModelRole::StructureHighNormal, ModelRole::StructureLowNormal,
-                                  ModelRole::PlateConnector};
-  for (int set = 0; set < 5; ++set)
-    for (int k = 0; k < 4; ++k) roles.push_back(supportConnectorRole(set, k));
-  return roles;
-}
-enum Marker { kHighTie, kLowTie, kStructureConnector, kConnector0 };
+enum Marker { kHighTie, kLowTie, kStructureConnector, kDriveWheelMedium, kStandIn, kRoadWheel, kConnector0 };
 int connectorMarker(int set, int model) { return kConnector0 + set * 4 + model; }
 
-void expectNear(const Vector3& got, const Vector3& want, const std::string& what, double eps = 2e-3) {
-  EXPECT_NEAR(got.x, want.x, eps) << what;
-  EXPECT_NEAR(got.y, want.y, eps) << what;
-  EXPECT_NEAR(got.z, want.z, eps) << what;
-}
-
-class Rs13Pieces : public ::testing::Test {
+class Rs13Pieces : public styletest::PieceScene {
  protected:
-  Rs13Pieces() : models_(scene_, markedRoles()) {
-    railtest::testStyle().places = rs13::places();
-    scene_.setSegmentCount(4);
-    scene_.trackRecord->stationIndex = 100;
-    scene_.ride.shiftedSegment = 200;
+  Rs13Pieces()
+      : PieceScene(rs13::places(),
+                   styletest::withConnectorRoles({ModelRole::StructureHighNormal, ModelRole::StructureLowNormal,
+                                                  ModelRole::PlateConnector, ModelRole::DriveWheelMedium,
+                                                  ModelRole::BrakeHigh, ModelRole::RoadWheel})) {
+    scene.setSegmentCount(4);
     for (int s = 1; s <= 3; ++s) straight(s, 200);
   }
 
-  SegmentRecord& straight(int segment, int count, std::uint8_t structureStyle = 0, float bank = 0.0f) {
-    SegmentRecord& record = scene_.setSegment(segment, railtest::straightPoints(count, 0, bank));
+  SegmentRecord& straight(int index, int count, std::uint8_t structureStyle = 0, float bank = 0.0f) {
+    SegmentRecord& record = segment(index, count, 0, 0.0f, 0, bank);
     record.structureStyle = structureStyle;
-    for (int k = 0; k < 3; ++k) {
-      record.colors[2][k] = 0.1f * static_cast<float>(segment);
-      record.colors[3][k] = 0.4f;
-      record.colors[4][k] = 0.5f;
-    }
     return record;
   }
 
-  const StylePlaces& places() const { return railtest::testStyle().places; }
+  const StylePlaces& places() const { return engine::stylePlaces(); }
 
   std::vector<Primitive> drawStructure(const SegmentPiece& piece, int count) {
     straight(1, count);
     glrec::Recorder::instance().clearCalls();
-    piece(scene_.track, scene_.points(1), count);
-    return railtest::drawnPrimitives();
-  }
-
-  static std::vector<Primitive> braces(const std::vector<Primitive>& drawn) {
-    std::vector<Primitive> out;
-    for (const Primitive& p : structuretest::ofMode(drawn, GL_TRIANGLES))
-      if (p.vertices.size() > 3) out.push_back(p);
-    return out;
+    piece(scene.track, scene.points(1), count);
+    return drawn();
   }
 
   SupportRecord support(int segment, int point, int type, int connector) {
@@ -82,7 +62,7 @@ class Rs13Pieces : public ::testing::Test {
   }
   TrackPoint place(SupportRecord& r) {
     std::memset(&frame_, 0x7f, sizeof frame_);
-    EXPECT_EQ(places().placeSupport(scene_.track, r), 0);
+    EXPECT_EQ(places().placeSupport(scene.track, r), 0);
     return frame_;
   }
   bool frameUntouched() const {
@@ -92,12 +72,10 @@ class Rs13Pieces : public ::testing::Test {
   }
   std::vector<Primitive> render(const SupportRecord& r) {
     glrec::Recorder::instance().clearCalls();
-    places().drawSupport(scene_.track, r);
-    return railtest::drawnPrimitives();
+    places().drawSupport(scene.track, r);
+    return drawn();
   }
 
-  railtest::RailsScene scene_;
-  structuretest::MarkedModels models_;
   TrackPoint frame_{};
 };
 
@@ -118,6 +96,39 @@ TEST_F(Rs13Pieces, NarrowBracesBetweenTheTies) {
   expectNear(tubeEnds(b[0]).front, {-1.2f, 0, 40}, "first brace end");
   expectNear(tubeEnds(b[4]).back, {1.2f, 0, 160}, "last brace start");
   expectNear(tubeEnds(b[4]).front, {-1.2f, 0, 199}, "last brace end");
+}
+
+// Every structure style's lists show the narrow truss: braces from 1.2 on the
+// +x side behind a tie to 1.2 on the -x side at the next (within a ribbon's
+// radius of 0.175 in the medium and low lists).
+TEST_F(Rs13Pieces, EveryStructureStyleShowsTheNarrowTruss) {
+  const glrec::Recorder& gl = glrec::Recorder::instance();
+  for (std::uint8_t style : {0, 1, 2}) {
+    straight(1, 200, style);
+    places().buildSegmentListHigh(scene.track, 1);
+    places().buildSegmentListMedium(scene.track, 1);
+    places().buildSegmentListLow(scene.track, 1);
+    const struct {
+      const char* list;
+      engine::ListName name;
+      int tie;
+      float step;
+    } lists[] = {{"high", scene.track.highLists[1], kHighTie, 40},
+                 {"medium", scene.track.mediumLists[1], kLowTie, 40},
+                 {"low", scene.track.lowLists[1], kLowTie, 100}};
+    for (const auto& l : lists) {
+      const std::string what = std::string(l.list) + " list, style " + std::to_string(style);
+      const std::vector<Primitive> inList = glrec::primitives(gl.expandList(static_cast<GLuint>(l.name)));
+      const std::vector<Primitive> b = braces(inList);
+      ASSERT_FALSE(b.empty()) << what;
+      const structuretest::TubeEnds ends = styletest::braceEnds(b[0]);
+      expectNear(ends.back, {1.2f, 0, 0}, what, 0.18);
+      expectNear(ends.front, {-1.2f, 0, l.step}, what, 0.18);
+      const std::vector<PlacedModel> ties = models_.models(inList);
+      ASSERT_FALSE(ties.empty()) << what;
+      for (const PlacedModel& t : ties) EXPECT_EQ(t.marker, l.tie) << what;
+    }
+  }
 }
 
 TEST_F(Rs13Pieces, TiesPerListAndLength) {
@@ -151,8 +162,8 @@ TEST_F(Rs13Pieces, TiesPerListAndLength) {
   }
   // No points: nothing is read or drawn.
   glrec::Recorder::instance().clearCalls();
-  places().structure[0].high(scene_.track, nullptr, 0);
-  EXPECT_TRUE(railtest::drawnPrimitives().empty());
+  places().structure[0].high(scene.track, nullptr, 0);
+  EXPECT_TRUE(drawn().empty());
 }
 
 TEST_F(Rs13Pieces, PlatesAndConnectorsOnEveryStructureStyle) {
@@ -201,6 +212,43 @@ TEST_F(Rs13Pieces, PlacementIgnoresTheStructureStyleWithTheEnginesOffsets) {
       expectNear(f.forward, {0, 0, 1}, what, 1e-5);
     }
   }
+  // Type 5 is placed as type 4.
+  straight(1, 200, 0, 10.0f);
+  for (int connector : {0, 2, 5}) {
+    SupportRecord four = support(1, 30, 4, connector), five = support(1, 30, 5, connector);
+    const TrackPoint a = place(four), b = place(five);
+    expectNear(b.position, a.position, "type 5", 1e-6);
+    expectNear(b.forward, a.forward, "type 5", 1e-6);
+  }
+}
+
+TEST_F(Rs13Pieces, MediumDriveTyresAtEverySecondSampleOfEighty) {
+  segment(1, 400, 3);
+  EXPECT_EQ(runAt(places().drawDriveWheelsMedium, 1, 0),
+            (Along{{kDriveWheelMedium, 0}, {kDriveWheelMedium, 160}, {kDriveWheelMedium, 320}}));
+}
+
+TEST_F(Rs13Pieces, ExtraListDrawsNoReturnHousing) {
+  segment(1, 60);
+  segment(2, 300, 6, 59.0f);
+  segment(3, 60, 0, 358.0f);
+  places().buildExtraList(scene.track);
+  const glrec::Recorder& gl = glrec::Recorder::instance();
+  EXPECT_TRUE(glrec::primitives(gl.expandList(static_cast<GLuint>(scene.track.extraList))).empty());
+}
+
+// rs4's wheel body: the car's wheel assembly alone, no spinning road wheels.
+TEST_F(Rs13Pieces, WheelBodyDrawsTheAssemblyAlone) {
+  scene.track.wheelAssemblies[0][0] = &engine::styleModel(ModelRole::BrakeHigh);
+  CarRecord car{};
+  car.segment = 1;
+  car.point = 30;
+  car.distance = 10.0f;
+  car.speed = 10.0;
+  glrec::Recorder::instance().clearCalls();
+  places().renderWheels(scene.track, car);
+  EXPECT_EQ(markers(), std::vector<int>{kStandIn});
+  scene.track.wheelAssemblies[0][0] = nullptr;  // the style's model, not the track's
 }
 
 TEST_F(Rs13Pieces, BadRecordsDrawAndWriteNothing) {

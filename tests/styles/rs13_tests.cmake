@@ -1,5 +1,6 @@
 # rs13: its table with dUpdate's files as opened (openFile wrapped by the linker),
-# and its narrow structure and plate supports drawn on the rails test ride.
+# and its narrow structure, plate supports, drive tyres, extra list and wheel
+# body drawn through its places on the shared style scene.
 add_executable(rs13_table_tests ${CMAKE_CURRENT_LIST_DIR}/rs13_table_test.cpp
                ${PROJECT_SOURCE_DIR}/styles/rs13/table.cpp)
 target_link_libraries(rs13_table_tests PRIVATE zr_engine zr_style_rs13 zr_glrec GTest::gtest_main)

@@ -13,8 +13,8 @@
 
 #include "engine/track/pipeline.h"
 #include "engine/track/segment_setup.h"
-#include "rails_scene.h"
 #include "styles/rs2/places.h"
+#include "tests/styles/style_scene.h"
 
 namespace {
 
@@ -94,26 +94,24 @@ constexpr StylePlaces loggingPlaces() {
   return p;
 }
 
-class Rs2Lists : public ::testing::Test {
+class Rs2Lists : public styletest::StyleScene {
  protected:
+  Rs2Lists() : StyleScene(loggingPlaces(), {}) {}
+
   void SetUp() override {
-    railtest::testStyle().places = loggingPlaces();
-    scene_.setSegmentCount(5);
-    for (int s = 1; s < 5; ++s) scene_.setSegment(s, railtest::straightPoints(200));
-    scene_.trackRecord->stationIndex = -100;
-    scene_.trackRecord->shiftedIndex = -100;
-    scene_.ride.shiftedSegment = -100;
+    scene.setSegmentCount(5);
+    for (int s = 1; s < 5; ++s) scene.setSegment(s, railtest::straightPoints(200));
     gLog.clear();
   }
 
   // Segment 2 of this type and kind, walkway on +x only, set up for its lists.
-  void begin(int type, int kind = 0) {
-    SegmentRecord& record = scene_.segment(2);
+  void beginAs(int type, int kind = 0) {
+    SegmentRecord& record = scene.segment(2);
     record.type = static_cast<std::uint8_t>(type);
     record.kind = static_cast<std::uint8_t>(kind);
     record.walkwaySides = 1;
-    scene_.track.currentSegment = 2;
-    stylePlaces().beginSegment(scene_.track, 2);
+    scene.track.currentSegment = 2;
+    stylePlaces().beginSegment(scene.track, 2);
     gLog.clear();
   }
 
@@ -121,7 +119,7 @@ class Rs2Lists : public ::testing::Test {
     gLog.clear();
     const SegmentPiece pieces[] = {stylePlaces().drawFittingsHigh, stylePlaces().drawFittingsMedium,
                                    stylePlaces().drawFittingsLow};
-    pieces[level](scene_.track, scene_.points(2), scene_.count(2));
+    pieces[level](scene.track, scene.points(2), scene.count(2));
     return gLog;
   }
 
@@ -130,12 +128,11 @@ class Rs2Lists : public ::testing::Test {
     std::vector<TrackPoint> points = railtest::straightPoints(count);
     for (TrackPoint& p : points) p.position.x += x;
     subPoints_[k] = std::move(points);
-    SegmentRecord& sub = scene_.trackRecord->subTracks[k];
+    SegmentRecord& sub = scene.trackRecord->subTracks[k];
     sub.points = subPoints_[k].data();
     sub.pointCount = count;
   }
 
-  railtest::RailsScene scene_;
   std::vector<TrackPoint> subPoints_[16];
 };
 
@@ -182,11 +179,11 @@ TEST_F(Rs2Lists, FittingsChooseTheirPiecesByTheOptions) {
        {"drawBrakesAndWheelsMedium:0", "drawTunnel"}, {"drawBrakesAndWheelsLow:0", "drawTunnel"}, {"drawTunnel"}},
   };
   for (const Case& c : cases) {
-    scene_.options.walkwayDetail = c.walkway;
-    scene_.options.liftDetail = c.lift;
-    scene_.options.tyreDetail = c.tyres;
-    scene_.options.brakeDetail = c.brakes;
-    begin(c.type, c.kind);
+    scene.options.walkwayDetail = c.walkway;
+    scene.options.liftDetail = c.lift;
+    scene.options.tyreDetail = c.tyres;
+    scene.options.brakeDetail = c.brakes;
+    beginAs(c.type, c.kind);
     EXPECT_EQ(fittings(0), c.high) << c.what;
     EXPECT_EQ(fittings(1), c.medium) << c.what;
     EXPECT_EQ(fittings(2), c.low) << c.what;
@@ -194,27 +191,27 @@ TEST_F(Rs2Lists, FittingsChooseTheirPiecesByTheOptions) {
 }
 
 TEST_F(Rs2Lists, LinearMotorsComeBetweenTheWalkwayAndTheTracksideModels) {
-  scene_.options.limDetail = 1;
-  scene_.options.tyreDetail = 1;
-  begin(3);
-  scene_.track.limFlag = 1;
+  scene.options.limDetail = 1;
+  scene.options.tyreDetail = 1;
+  beginAs(3);
+  scene.track.limFlag = 1;
   EXPECT_EQ(fittings(0), (Log{"drawHandrailLow", "drawFlatWalkway", "drawLinearMotors:1", "drawDriveWheelsHigh",
                               "drawTunnel"}));
 }
 
 TEST_F(Rs2Lists, TypesOneAndTwoCallTheWalkwayButGetNone) {
-  scene_.options.walkwayDetail = 2;
-  begin(1, 5);
+  scene.options.walkwayDetail = 2;
+  beginAs(1, 5);
   EXPECT_EQ(fittings(0), (Log{"drawHandrailHigh", "drawSteppedWalkway", "drawWalkwayEdges", "drawTunnel"}));
   EXPECT_EQ(fittings(1), (Log{"drawTunnel"}));
-  EXPECT_EQ(scene_.track.segmentFlags[walkwayPlusX], 0);
-  EXPECT_EQ(scene_.track.segmentFlags[walkwayMinusX], 0);
+  EXPECT_EQ(scene.track.segmentFlags[walkwayPlusX], 0);
+  EXPECT_EQ(scene.track.segmentFlags[walkwayMinusX], 0);
 }
 
 TEST_F(Rs2Lists, WalkwayShadowsAreTheDecksAlone) {
   for (int type = 0; type <= 9; ++type) {
-    begin(type);
-    stylePlaces().drawWalkwayShadows(scene_.track, scene_.points(2), scene_.count(2));
+    beginAs(type);
+    stylePlaces().drawWalkwayShadows(scene.track, scene.points(2), scene.count(2));
     const bool shadow = type >= 1 && type <= 8 && type != 5;
     EXPECT_EQ(gLog, shadow ? Log{"drawWalkwayDeckShadows"} : Log{}) << type;
   }
@@ -223,20 +220,20 @@ TEST_F(Rs2Lists, WalkwayShadowsAreTheDecksAlone) {
 TEST_F(Rs2Lists, HandrailsOnBothSidesOfAOneSidedWalkway) {
   railtest::testStyle().places = rs2::places();
   for (int sides : {1, 2, 3}) {
-    scene_.segment(2).type = 3;
-    scene_.segment(2).walkwaySides = static_cast<std::uint8_t>(sides);
-    scene_.track.currentSegment = 2;
-    stylePlaces().beginSegment(scene_.track, 2);
+    scene.segment(2).type = 3;
+    scene.segment(2).walkwaySides = static_cast<std::uint8_t>(sides);
+    scene.track.currentSegment = 2;
+    stylePlaces().beginSegment(scene.track, 2);
     glrec::Recorder::instance().clearCalls();
-    stylePlaces().drawHandrailHigh(scene_.track, scene_.points(2), scene_.count(2));
+    stylePlaces().drawHandrailHigh(scene.track, scene.points(2), scene.count(2));
     float least = 1e9f, greatest = -1e9f;
-    for (const glrec::Primitive& p : railtest::drawnPrimitives())
+    for (const glrec::Primitive& p : drawn())
       for (const glrec::Vertex& v : p.vertices) {
         least = std::min(least, static_cast<float>(v.object[0]));
         greatest = std::max(greatest, static_cast<float>(v.object[0]));
       }
     if (sides == 3) {
-      EXPECT_TRUE(railtest::drawnPrimitives().empty());
+      EXPECT_TRUE(drawn().empty());
       continue;
     }
     EXPECT_LT(least, -6.9f) << sides;
@@ -245,28 +242,28 @@ TEST_F(Rs2Lists, HandrailsOnBothSidesOfAOneSidedWalkway) {
 }
 
 TEST_F(Rs2Lists, ExtraListHoldsStairsFromSegmentTwoOn) {
-  scene_.options.stairsMode = 1;
+  scene.options.stairsMode = 1;
   for (int s = 1; s < 5; ++s) {
-    scene_.segment(s).type = 3;
-    scene_.segment(s).stairsSide = static_cast<std::uint8_t>(s == 4 ? 0 : 1);
+    scene.segment(s).type = 3;
+    scene.segment(s).stairsSide = static_cast<std::uint8_t>(s == 4 ? 0 : 1);
   }
-  scene_.segment(3).stairsSide = 2;
-  stylePlaces().buildExtraList(scene_.track);
+  scene.segment(3).stairsSide = 2;
+  stylePlaces().buildExtraList(scene.track);
   EXPECT_EQ(gLog, (Log{"stairsRight2", "stairsLeft3"}));
   gLog.clear();
-  scene_.options.stairsMode = 2;
-  stylePlaces().buildExtraList(scene_.track);
+  scene.options.stairsMode = 2;
+  stylePlaces().buildExtraList(scene.track);
   EXPECT_EQ(gLog, (Log{"stairsRightHigh2", "stairsLeftHigh3"}));
-  EXPECT_TRUE(glIsList(static_cast<GLuint>(scene_.track.extraList)));
+  EXPECT_TRUE(glIsList(static_cast<GLuint>(scene.track.extraList)));
 }
 
 class Rs2RollingStation : public Rs2Lists {
  protected:
   void SetUp() override {
     Rs2Lists::SetUp();
-    scene_.trackRecord->stationIndex = 1;  // segment 2
-    scene_.trackRecord->station.stationKind = 2;
-    scene_.options.tyreDetail = 1;
+    scene.trackRecord->stationIndex = 1;  // segment 2
+    scene.trackRecord->station.stationKind = 2;
+    scene.options.tyreDetail = 1;
     for (int k : {1, 2, 3, 6, 7, 8, 13, 14}) subTrack(k, 200, static_cast<float>(k) * 10.0f);
   }
 };
@@ -286,44 +283,44 @@ TEST_F(Rs2RollingStation, PassesRunInTheirOrderPerList) {
     return out;
   };
   gLog.clear();
-  stylePlaces().buildStationListHigh(scene_.track);
+  stylePlaces().buildStationListHigh(scene.track);
   EXPECT_EQ(railsOf(), (Log{"#102", "#103", "#101", "#107", "#108", "#106"}));
-  stylePlaces().buildStationListMedium(scene_.track);
+  stylePlaces().buildStationListMedium(scene.track);
   EXPECT_EQ(railsOf(), (Log{"#102", "#103", "#107", "#108", "#101", "#106"}));
-  stylePlaces().buildStationListLow(scene_.track);
+  stylePlaces().buildStationListLow(scene.track);
   EXPECT_EQ(railsOf(), (Log{"#102", "#103", "#107", "#108", "#101", "#106"}));
   // The rolling sections and the build state moved on to segment 3.
-  EXPECT_TRUE(glIsList(static_cast<GLuint>(scene_.track.specialLists[12])));
-  EXPECT_TRUE(glIsList(static_cast<GLuint>(scene_.track.specialLists[13])));
-  EXPECT_EQ(scene_.track.buildStatePoint, &scene_.segment(3).anchorPoint);
+  EXPECT_TRUE(glIsList(static_cast<GLuint>(scene.track.specialLists[12])));
+  EXPECT_TRUE(glIsList(static_cast<GLuint>(scene.track.specialLists[13])));
+  EXPECT_EQ(scene.track.buildStatePoint, &scene.segment(3).anchorPoint);
 }
 
 TEST_F(Rs2RollingStation, StationKeepsTheTyresOfBothStationTracks) {
   railtest::testStyle().places = rs2::places();
-  scene_.segment(2).type = 3;  // drive tyres
-  stylePlaces().buildStationListHigh(scene_.track);
+  scene.segment(2).type = 3;  // drive tyres
+  stylePlaces().buildStationListHigh(scene.track);
   // Each station track restarts the model phase: tyres at samples 40 and 120.
-  ASSERT_NE(scene_.track.tyreMatrices[2], nullptr);
-  ASSERT_EQ(scene_.track.tyrePairCounts[2], 8);
-  EXPECT_EQ(scene_.track.tyreItemSizes[2], 1);
+  ASSERT_NE(scene.track.tyreMatrices[2], nullptr);
+  ASSERT_EQ(scene.track.tyrePairCounts[2], 8);
+  EXPECT_EQ(scene.track.tyreItemSizes[2], 1);
   const float x[] = {10, 10, 10, 10, 60, 60, 60, 60};
   const float z[] = {40, 40, 120, 120, 40, 40, 120, 120};
   for (int i = 0; i < 8; ++i) {
-    const float* m = scene_.track.tyreMatrices[2][i].data();
+    const float* m = scene.track.tyreMatrices[2][i].data();
     EXPECT_NEAR(m[12], x[i] + (i % 2 == 0 ? -0.95f : 0.95f), 1e-4) << i;
     EXPECT_NEAR(m[14], z[i] + 1.55f, 1e-4) << i;
   }
 
   // Rebuilt without sub-track 6's points: sub-track 1's alone, not doubled.
-  scene_.trackRecord->subTracks[6].pointCount = 0;
-  stylePlaces().buildStationListHigh(scene_.track);
-  ASSERT_EQ(scene_.track.tyrePairCounts[2], 4);
-  EXPECT_NEAR(scene_.track.tyreMatrices[2][0].data()[12], 10 - 0.95f, 1e-4);
+  scene.trackRecord->subTracks[6].pointCount = 0;
+  stylePlaces().buildStationListHigh(scene.track);
+  ASSERT_EQ(scene.track.tyrePairCounts[2], 4);
+  EXPECT_NEAR(scene.track.tyreMatrices[2][0].data()[12], 10 - 0.95f, 1e-4);
 
   // No trackside piece: no array.
-  scene_.segment(2).type = 0;
-  stylePlaces().buildStationListHigh(scene_.track);
-  EXPECT_EQ(scene_.track.tyreMatrices[2], nullptr);
+  scene.segment(2).type = 0;
+  stylePlaces().buildStationListHigh(scene.track);
+  EXPECT_EQ(scene.track.tyreMatrices[2], nullptr);
 }
 
 }  // namespace

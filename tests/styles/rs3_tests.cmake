@@ -1,6 +1,6 @@
 # rs3: its table (dInit's record, dUpdate's and dChangeColors' files as
-# opened through the linker's wrap of openFile) and its family pieces drawn on a
-# test ride.
+# opened through the linker's wrap of openFile) and its pieces drawn through its
+# places on the shared style scene.
 add_executable(rs3_table_tests rs3_table_test.cpp ${PROJECT_SOURCE_DIR}/styles/rs3/table.cpp)
 target_link_libraries(rs3_table_tests PRIVATE zr_engine zr_style_rs3 zr_glrec GTest::gtest_main)
 zr_record_opened_files(rs3_table_tests)

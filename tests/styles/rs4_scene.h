@@ -25,13 +25,15 @@ enum Marker : int {
   kLimLow,
   kLimMedium,
   kLimHigh,
+  kDriveWheelMedium,
   kConnector0
 };
 
 inline std::vector<ModelRole> markedRoles() {
   return styletest::withConnectorRoles({rs4::kTubeTieHigh, rs4::kBoxTie, rs4::kTubeTieLow, ModelRole::BrakeLow,
                                         ModelRole::BrakeMedium, ModelRole::BrakeHigh, ModelRole::LinearMotorLow,
-                                        ModelRole::LinearMotorMedium, ModelRole::LinearMotorHigh});
+                                        ModelRole::LinearMotorMedium, ModelRole::LinearMotorHigh,
+                                        ModelRole::DriveWheelMedium});
 }
 
 inline int connectorMarker(int type, int s) { return kConnector0 + type * 4 + s; }

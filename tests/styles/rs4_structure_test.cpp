@@ -79,16 +79,17 @@ TEST_F(Rs4Structure, TubeSpineTieCounts) {
   } cases[] = {{20, 0, 0}, {21, 1, 0}, {40, 1, 0}, {41, 1, 1}, {200, 5, 2}};
   for (const auto& c : cases) {
     segment(1, c.count);
+    const engine::StructurePieces& tube = places().structure[0];
     const struct {
-      const rs4::TubeSpine* block;
+      const engine::SegmentPiece* piece;
       int marker;
       int expected;
-    } pieces[] = {{&rs4::kTubeSpineHigh, kTubeTieHigh, c.high},
-                  {&rs4::kTubeSpineMedium, kTubeTieLow, c.high},
-                  {&rs4::kTubeSpineLow, kTubeTieLow, c.low}};
+    } pieces[] = {{&tube.high, kTubeTieHigh, c.high},
+                  {&tube.medium, kTubeTieLow, c.high},
+                  {&tube.low, kTubeTieLow, c.low}};
     for (const auto& piece : pieces) {
       begin(1);
-      rs4::drawTubeSpineStructure(*piece.block, scene.track, scene.points(1), c.count);
+      (*piece.piece)(scene.track, scene.points(1), c.count);
       const auto got = ties();
       ASSERT_EQ(static_cast<int>(got.size()), piece.expected) << c.count;
       for (const auto& t : got) EXPECT_EQ(t.first, piece.marker);
@@ -103,7 +104,7 @@ TEST_F(Rs4Structure, TubeSpineTiePositionsAndShades) {
   segment(1, 200);
   scene.segment(1).tunnelId = 2;  // a tunnel darkens the middle shades
   begin(1);
-  rs4::drawTubeSpineStructure(rs4::kTubeSpineHigh, scene.track, scene.points(1), 200);
+  places().structure[0].high(scene.track, scene.points(1), 200);
   const auto models = placedModels();
   ASSERT_EQ(models.size(), 5u);
   const int points[5] = {40, 80, 120, 160, 199};
@@ -120,7 +121,7 @@ TEST_F(Rs4Structure, TubeSpineTubeFollowsSupportDetailInTheLowList) {
   auto stripsOf = [&](int detail) {
     scene.options.supportDetail = detail;
     begin(1);
-    rs4::drawTubeSpineStructure(rs4::kTubeSpineLow, scene.track, scene.points(1), 320);
+    places().structure[0].low(scene.track, scene.points(1), 320);
     std::vector<std::size_t> sizes;
     for (const Primitive& p : drawn())
       if (p.mode == GL_TRIANGLE_STRIP) sizes.push_back(p.vertices.size());
@@ -132,19 +133,18 @@ TEST_F(Rs4Structure, TubeSpineTubeFollowsSupportDetailInTheLowList) {
   EXPECT_FALSE(stripsOf(0).empty());
   scene.options.supportDetail = 0;
   begin(1);
-  rs4::drawTubeSpineStructure(rs4::kTubeSpineLow, scene.track, scene.points(1), 320);
+  places().structure[0].low(scene.track, scene.points(1), 320);
   EXPECT_EQ(placedModels().size(), 4u);  // the ties stay every 80 points
 }
 
 TEST_F(Rs4Structure, PiecesWithoutPointsDrawNothing) {
   segment(1, 200);
   begin(1);
-  for (const auto* block : {&rs4::kTubeSpineHigh, &rs4::kTubeSpineLow})
-    rs4::drawTubeSpineStructure(*block, scene.track, nullptr, 0);
-  for (const auto* block : {&rs4::kBoxedHigh, &rs4::kBoxedLow}) {
-    rs4::drawBoxedStructure(*block, scene.track, nullptr, 0);
-    rs4::drawBoxedStructure(*block, scene.track, scene.points(1), 0);
-  }
+  for (const engine::StructurePieces& slot : places().structure)
+    for (const engine::SegmentPiece* piece : {&slot.high, &slot.medium, &slot.low}) {
+      (*piece)(scene.track, nullptr, 0);
+      (*piece)(scene.track, scene.points(1), 0);
+    }
   EXPECT_TRUE(drawn().empty());
 }
 
@@ -182,7 +182,7 @@ TEST_F(Rs4Structure, BoxBeamDropsByNeighbours) {
     segment(2, 80, c.own, 79.0f, -1, 0.0f, c.ownKind);
     segment(3, 80, c.next, 158.0f);
     begin(2);
-    rs4::drawBoxedStructure(rs4::kBoxedHigh, scene.track, scene.points(2), 80);
+    places().structure[1].high(scene.track, scene.points(2), 80);
     const auto d = drops(drawn());
     ASSERT_EQ(d.size(), 2u) << c.what;
     EXPECT_FLOAT_EQ(d[0].first, c.first) << c.what;
@@ -196,7 +196,7 @@ TEST_F(Rs4Structure, BoxBeamSectionFacesAndShades) {
   segment(1, 200);
   scene.segment(1).tunnelId = 2;
   begin(1);
-  rs4::drawBoxedStructure(rs4::kBoxedMedium, scene.track, scene.points(1), 200);
+  places().structure[1].medium(scene.track, scene.points(1), 200);
   std::vector<Primitive> steps;
   for (const Primitive& p : drawn())
     if (p.mode == GL_TRIANGLES && p.vertices.size() == 24) steps.push_back(p);
@@ -228,18 +228,18 @@ TEST_F(Rs4Structure, BoxBeamSectionFacesAndShades) {
 }
 
 TEST_F(Rs4Structure, BoxBeamSamplingPerList) {
+  const engine::StructurePieces& box = places().structure[1];
   const struct {
-    const rs4::BoxedBeam* block;
+    const engine::SegmentPiece* piece;
     int count;
     std::size_t steps;
     std::size_t ties;
-  } cases[] = {{&rs4::kBoxedHigh, 20, 0, 0},  {&rs4::kBoxedHigh, 21, 1, 1},   {&rs4::kBoxedMedium, 40, 0, 0},
-               {&rs4::kBoxedMedium, 41, 1, 1}, {&rs4::kBoxedLow, 80, 0, 0},  {&rs4::kBoxedLow, 81, 1, 0},
-               {&rs4::kBoxedLow, 400, 2, 0},   {&rs4::kBoxedHigh, 200, 5, 5}};
+  } cases[] = {{&box.high, 20, 0, 0},   {&box.high, 21, 1, 1}, {&box.medium, 40, 0, 0}, {&box.medium, 41, 1, 1},
+               {&box.low, 80, 0, 0},    {&box.low, 81, 1, 0},  {&box.low, 400, 2, 0},   {&box.high, 200, 5, 5}};
   for (const auto& c : cases) {
     segment(1, c.count);
     begin(1);
-    rs4::drawBoxedStructure(*c.block, scene.track, scene.points(1), c.count);
+    (*c.piece)(scene.track, scene.points(1), c.count);
     EXPECT_EQ(drops(drawn()).size(), c.steps) << c.count;
     EXPECT_EQ(placedModels().size(), c.ties) << c.count;
   }

@@ -46,6 +46,14 @@ TEST(Rs8Table, UpdateOpensFiveTexturesThenFortyThreeModelsInOrder) {
   EXPECT_EQ(files.update(), files.paths(textures, models));
 }
 
+// Each car of each train asks for rs7's assemblies, "rs7wah" (high) then
+// "rs7wam" (low).
+TEST(Rs8Table, EachCarOfEachTrainOpensRs7wahThenRs7wam) {
+  styletest::ModuleFiles files("/nonexistent/zr-rs8/");
+  files.update();
+  EXPECT_EQ(files.changeColors(2, 3), files.assemblies(6, "rs7wah", "rs7wam"));
+}
+
 TEST(Rs8Table, ModelsStandUnderTheRolesTheirPiecesDraw) {
   EXPECT_EQ(roleFile(rs8::kRs8RaisedSet.types[1].cap), "rs8cp");
   EXPECT_EQ(roleFile(rs8::kTieSpineHigh.tie), "rs8ct1");

@@ -14,10 +14,3 @@ target_include_directories(rs8_piece_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/r
                            ${PROJECT_SOURCE_DIR}/tests/structure ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(rs8_piece_tests PRIVATE zr_engine zr_style_rs16 zr_glrec zr_fixtures GTest::gtest_main)
 gtest_discover_tests(rs8_piece_tests)
-
-# rs8's per-car wheel assemblies as dChangeColors opens them.
-add_executable(rs8_wheel_assembly_tests ${CMAKE_CURRENT_LIST_DIR}/rs8_wheel_assembly_test.cpp
-               ${PROJECT_SOURCE_DIR}/styles/rs8/table.cpp)
-target_link_libraries(rs8_wheel_assembly_tests PRIVATE zr_engine zr_style_rs8 zr_glrec GTest::gtest_main)
-zr_record_opened_files(rs8_wheel_assembly_tests)
-gtest_discover_tests(rs8_wheel_assembly_tests)

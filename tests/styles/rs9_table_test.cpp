@@ -59,18 +59,9 @@ TEST(Rs9Table, UpdateOpensFourTexturesAndTwentyThreeModelsThenOneAssemblyFileTwi
   EXPECT_EQ(loadOrder(pluginStyle().models), models);
 
   glrec::Recorder::instance().reset();
-  HostContext host{};
-  RenderOptions options{};
-  host.renderOptions = &options;
-  std::strcpy(host.dataFolder, "/nonexistent/zr-rs9/");
+  styletest::ModuleFiles files("/nonexistent/zr-rs9/");
   const std::string folder = "/nonexistent/zr-rs9/Styles/";
-  gOpened.clear();
-  dInit();
-  dUpdate(&host);
-  std::vector<std::string> expected;
-  for (const std::string& t : textures) expected.push_back(folder + "Textures/" + t);
-  for (const std::string& m : models) expected.push_back(folder + "Models/" + m + ".kzm");
-  EXPECT_EQ(gOpened, expected);
+  EXPECT_EQ(files.update(), files.paths(textures, models));
 
   auto record = std::make_unique<TrackRecord>();
   record->segmentCount = 1;

@@ -11,11 +11,15 @@
 //   exports open (with the recorder of opened_files.h).
 // - A track with trains for dChangeColors, and trackside runs that read back
 //   where a piece's models and tyres stand.
+// - The extents of what was drawn, and PieceScene: single pieces of a style's
+//   places drawn and measured (rails, strips, handrails, troughs, tunnels,
+//   stairs, column connectors).
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
@@ -456,6 +460,283 @@ class ModuleFiles {
   std::string folder_;
   engine::HostContext host_{};
   engine::RenderOptions options_{};
+};
+
+// --- Extents of what was drawn ------------------------------------------------------
+
+// Four numbers of a table row: x from, x to, y from, y to (or two edges' x, y).
+using Extents = std::array<double, 4>;
+
+// The box around every vertex of `drawn` (object coordinates).
+struct Bounds {
+  double minX = 1e30, maxX = -1e30;
+  double minY = 1e30, maxY = -1e30;
+  double minZ = 1e30, maxZ = -1e30;
+};
+
+inline Bounds bounds(const std::vector<Primitive>& drawn) {
+  Bounds b;
+  for (const Primitive& p : drawn)
+    for (const glrec::Vertex& v : p.vertices) {
+      b.minX = std::fmin(b.minX, v.object[0]);
+      b.maxX = std::fmax(b.maxX, v.object[0]);
+      b.minY = std::fmin(b.minY, v.object[1]);
+      b.maxY = std::fmax(b.maxY, v.object[1]);
+      b.minZ = std::fmin(b.minZ, v.object[2]);
+      b.maxZ = std::fmax(b.maxZ, v.object[2]);
+    }
+  return b;
+}
+
+inline void expectBounds(const std::vector<Primitive>& drawn, double minX, double maxX, double minY, double maxY,
+                         const std::string& what = "", double eps = 2e-3) {
+  const Bounds b = bounds(drawn);
+  EXPECT_NEAR(b.minX, minX, eps) << what;
+  EXPECT_NEAR(b.maxX, maxX, eps) << what;
+  EXPECT_NEAR(b.minY, minY, eps) << what;
+  EXPECT_NEAR(b.maxY, maxY, eps) << what;
+}
+
+// Trough strips: strip i runs between its two edges (x, y) of `edges[i]` (in
+// either order: the two windings emit them in opposite orders) and only strip
+// `textured` carries the trough texture.
+inline void expectTroughStrips(const std::vector<Primitive>& strips, const std::vector<Extents>& edges, int textured,
+                               const std::string& what) {
+  ASSERT_EQ(strips.size(), edges.size()) << what;
+  for (std::size_t i = 0; i < strips.size(); ++i) {
+    const std::string strip = what + " strip " + std::to_string(i + 1);
+    ASSERT_GE(strips[i].vertices.size(), 4u) << strip;
+    const Vector3 a = at(strips[i].vertices[0]), b = at(strips[i].vertices[1]);
+    const Vector3 p{static_cast<float>(edges[i][0]), static_cast<float>(edges[i][1]), 0};
+    const Vector3 q{static_cast<float>(edges[i][2]), static_cast<float>(edges[i][3]), 0};
+    const bool inOrder = std::fabs(a.x - p.x) < 1e-5f && std::fabs(a.y - p.y) < 1e-5f;
+    expectNear(inOrder ? a : b, p, strip, 1e-5);
+    expectNear(inOrder ? b : a, q, strip, 1e-5);
+    EXPECT_EQ(strips[i].textured, static_cast<int>(i) == textured) << strip;
+  }
+}
+
+// --- Pieces drawn through the places ----------------------------------------------
+
+// A style scene that draws single pieces of its places: segment pieces, their
+// shadows, tunnels of the core's styles and spiral stairs.
+class PieceScene : public StyleScene {
+ protected:
+  using StyleScene::StyleScene;
+
+  // Sets segment s up and draws `piece` over its points.
+  std::vector<Primitive> run(const engine::SegmentPiece& piece, int s) {
+    begin(s);
+    piece(scene.track, scene.points(s), scene.count(s));
+    return drawn();
+  }
+  // The same in the shadow pass: shadow triangles.
+  std::vector<Primitive> shadow(const engine::SegmentPiece& piece, int s) {
+    scene.track.shadowFlag = 1;
+    std::vector<Primitive> out = run(piece, s);
+    scene.track.shadowFlag = 0;
+    return out;
+  }
+  // (marker, point) of every marked model the calls since the last clear
+  // drew, on straight segments from z = 0 (point i at z = i).
+  using Along = std::vector<std::pair<int, int>>;
+  Along along() const {
+    Along out;
+    for (const auto& m : placedModels()) out.push_back({m.marker, static_cast<int>(std::lround(m.origin.z))});
+    return out;
+  }
+  // Sets segment s up, the model phase to `phase`, and draws `piece`.
+  Along runAt(const engine::SegmentPiece& piece, int s, int phase) {
+    begin(s);
+    scene.track.modelPhase = phase;
+    piece(scene.track, scene.points(s), scene.count(s));
+    return along();
+  }
+
+  // What the calls since the last clear drew besides marked models.
+  std::vector<Primitive> unmarked() const {
+    std::vector<Primitive> out;
+    for (const Primitive& p : drawn())
+      if (models_.placed(p).marker < 0 && !p.vertices.empty()) out.push_back(p);
+    return out;
+  }
+
+  // Casts shadows along -z onto a far wall, which keeps their x and y.
+  void shadowsOnAFarWall() {
+    scene.groundPlane = engine::Plane{{0, 0, 1}, -1000};
+    scene.lightDirection = {0, 0, -1};
+  }
+
+  // The core's tunnel styles 12 (a box: it has a ceiling texture) and 14 (round).
+  void useTunnelStyles() {
+    ceiling_.glName = 31;
+    tunnelStyles_[0] = engine::TunnelStyle{&ceiling_, &wall_, &floor_, 12, {}};
+    tunnelStyles_[1] = engine::TunnelStyle{nullptr, &wall_, &floor_, 14, {}};
+    scene.host.tunnelStyles = tunnelStyles_;
+    scene.host.tunnelStyleCount = 2;
+  }
+  // The tunnel (or its shadow) of segment 1, 200 straight points of tunnel `id`.
+  std::vector<Primitive> tunnel(int id, bool castShadow = false) {
+    segment(1, 200).tunnelId = id;
+    return castShadow ? shadow(engine::stylePlaces().drawTunnelShadow, 1) : run(engine::stylePlaces().drawTunnel, 1);
+  }
+
+  // The extents (x from, x to, y from, y to) of the octagonal tunnels, the
+  // built-in one (tunnel id 2) and the round style 14, and of the box of style
+  // 12, each drawn and as a shadow.
+  void expectTunnelExtents(const Extents& octagon, const Extents& box) {
+    useTunnelStyles();
+    shadowsOnAFarWall();
+    for (const bool castShadow : {false, true})
+      for (const int id : {2, 14, 12}) {
+        const Extents& e = id == 12 ? box : octagon;
+        const std::string what = "tunnel " + std::to_string(id) + (castShadow ? " shadow" : "");
+        const std::vector<Primitive> all = tunnel(id, castShadow);
+        ASSERT_FALSE(all.empty()) << what;
+        expectBounds(all, e[0], e[1], e[2], e[3], what);
+      }
+  }
+
+  // Each list's running rails on segment 1 (320 straight points): tubes
+  // whose rings are centred at x -x and +x in the rail plane.
+  void expectRunningRailsAt(float x) {
+    segment(1, 320);
+    const engine::StylePlaces& p = engine::stylePlaces();
+    for (const engine::SegmentPiece* piece : {&p.drawRailsHigh, &p.drawRailsMedium, &p.drawRailsLow}) {
+      const std::vector<Primitive> tubes = run(*piece, 1);
+      ASSERT_FALSE(tubes.empty());
+      int sides[2] = {0, 0};
+      for (const Primitive& tube : tubes) {
+        // The first ring's n points: the strip's even vertices but the last.
+        const std::size_t n = tube.vertices.size() / 2 - 1;
+        Vector3 centre{0, 0, 0};
+        for (std::size_t i = 0; i < n; ++i) centre = centre + at(tube.vertices[2 * i]);
+        centre = centre * (1.0f / static_cast<float>(n));
+        EXPECT_NEAR(std::fabs(centre.x), x, 1e-4);
+        EXPECT_NEAR(centre.y, 0.0f, 1e-4);
+        ++sides[centre.x < 0 ? 0 : 1];
+      }
+      EXPECT_GT(sides[0], 0);
+      EXPECT_GT(sides[1], 0);
+    }
+  }
+
+  // `piece` on segment s draws these primitives, each within its extents.
+  void expectStrips(const engine::SegmentPiece& piece, int s, const std::vector<Extents>& strips,
+                    const std::string& what) {
+    const std::vector<Primitive> all = run(piece, s);
+    ASSERT_EQ(all.size(), strips.size()) << what;
+    for (std::size_t i = 0; i < all.size(); ++i)
+      expectBounds({all[i]}, strips[i][0], strips[i][1], strips[i][2], strips[i][3],
+                   what + " " + std::to_string(i));
+  }
+
+  // Every list's handrails on segment s: each post and rail tube round x -x
+  // or +x (within its radius of 0.1), both sides, from the anchors at `anchorY`.
+  void expectHandrails(int s, double x, double anchorY) {
+    const engine::StylePlaces& p = engine::stylePlaces();
+    for (const engine::SegmentPiece* piece : {&p.drawHandrailHigh, &p.drawHandrailMedium, &p.drawHandrailLow}) {
+      const std::vector<Primitive> tubes = run(*piece, s);
+      ASSERT_FALSE(tubes.empty());
+      int sides[2] = {0, 0};
+      for (const Primitive& t : tubes) {
+        const Bounds b = bounds({t});
+        const double mid = (b.minX + b.maxX) * 0.5;
+        EXPECT_NEAR(std::fabs(mid), x, 2e-3);
+        ++sides[mid < 0 ? 0 : 1];
+      }
+      EXPECT_GT(sides[0], 0);
+      EXPECT_GT(sides[1], 0);
+      EXPECT_NEAR(bounds(tubes).minY, anchorY, 1e-3);
+    }
+  }
+
+  // Column supports behind the five-way dispatch (type 5 drawn as type 4), of
+  // connector type 1 at point 10 of segment 1 on two straight segments of 200
+  // points banked by `bank`: one connector model (of type t's set, whose s0
+  // model has marker firstConnector + 4 t) at `end`, and the attachment 1.2
+  // further out along `outward`.
+  struct ConnectorEnd {
+    float bank;
+    int type;
+    Vector3 end;
+    Vector3 outward;
+  };
+  void expectConnectorEnds(const std::vector<ConnectorEnd>& cases, int firstConnector) {
+    for (const ConnectorEnd& c : cases) {
+      segment(1, 200, 0, 0.0f, 0, c.bank);
+      segment(2, 200, 0, 199.0f, 0, c.bank);
+      const std::string what =
+          "bank " + std::to_string(static_cast<int>(c.bank)) + " type " + std::to_string(c.type);
+      engine::TrackPoint frame{};
+      engine::SupportRecord support{};
+      support.segment = 1;
+      support.point = 10;
+      support.supportType = c.type;
+      support.connectorType = 1;
+      support.frame = &frame;
+      glrec::Recorder::instance().clearCalls();
+      engine::stylePlaces().drawSupport(scene.track, support);
+      const std::vector<structuretest::PlacedModel> models = placedModels();
+      ASSERT_EQ(models.size(), 1u) << what;
+      EXPECT_EQ(models[0].marker, firstConnector + 4 * (c.type < 4 ? c.type : 4) + 1) << what;
+      expectNear(models[0].origin, c.end, what);
+      EXPECT_EQ(engine::stylePlaces().placeSupport(scene.track, support), 0) << what;
+      expectNear(frame.position, c.end + c.outward * 1.2f, what);
+    }
+  }
+
+  // The high trough of a chain lift (segment 1, 400 points, then a plain
+  // segment 2) has these strips, the low one the first `lowStrips` of them.
+  void expectTroughs(const std::vector<Extents>& strips, std::size_t lowStrips, int textured) {
+    segment(1, 400, 6);
+    segment(2, 60, 0, 399.0f);
+    scene.track.liftRunOpen = 0;
+    run(engine::stylePlaces().drawLiftMechanismHigh, 1);
+    expectTroughStrips(unmarked(), strips, textured, "high");
+    scene.track.liftRunOpen = 0;
+    run(engine::stylePlaces().drawLiftMechanismLow, 1);
+    expectTroughStrips(unmarked(), {strips.begin(), strips.begin() + static_cast<std::ptrdiff_t>(lowStrips)},
+                       textured, "low");
+  }
+
+  // All four spiral stairs beside segment 2 (320 straight points 40 above the
+  // ground, stairs at point 160): the pole at x `rightX` or `leftX`, the first
+  // tread `treadY` above the track.
+  void expectStairPoles(float rightX, float leftX, float treadY) {
+    std::vector<engine::TrackPoint> points = railtest::straightPoints(320);
+    for (engine::TrackPoint& point : points) point.position.y = 40.0f;
+    withPoints(2, points, 3);
+    const engine::StylePlaces& p = engine::stylePlaces();
+    const struct {
+      const char* stairs;
+      const engine::SegmentStep* place;
+      bool right;
+    } cases[] = {{"right", &p.drawSpiralStairsRight, true},
+                 {"left", &p.drawSpiralStairsLeft, false},
+                 {"right, high", &p.drawSpiralStairsRightHigh, true},
+                 {"left, high", &p.drawSpiralStairsLeftHigh, false}};
+    for (const auto& c : cases)
+      expectNear(firstTreadOnThePole(*c.place, 2, c.right), {c.right ? rightX : leftX, 40.0f + treadY, 160.0f},
+                 c.stairs);
+  }
+
+  // Draws spiral stairs beside segment s and returns the middle of the first
+  // tread's edge on the pole: its first two corners for stairs on the right
+  // (the tread reaches out along +x from the pole), the third and sixth on the left.
+  Vector3 firstTreadOnThePole(const engine::SegmentStep& stairs, int s, bool right) {
+    glrec::Recorder::instance().clearCalls();
+    stairs(scene.track, s);
+    for (const Primitive& p : drawn())
+      if (p.textured && p.mode == GL_TRIANGLES && p.vertices.size() >= 6)
+        return (at(p.vertices[right ? 0 : 2]) + at(p.vertices[right ? 1 : 5])) * 0.5f;
+    ADD_FAILURE() << "no tread drawn";
+    return {};
+  }
+
+ private:
+  engine::CoreTexture ceiling_{}, wall_{}, floor_{};
+  engine::TunnelStyle tunnelStyles_[2];
 };
 
 }  // namespace styletest
