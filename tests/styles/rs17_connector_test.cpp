@@ -32,42 +32,12 @@ class ConnectorSupports : public Rs17Scene {
     segment(2, 240, 0, 239.0f);
   }
 
-  SupportRecord support(int seg, int point, int type, int connector) {
-    SupportRecord r{};
-    r.segment = seg;
-    r.point = point;
-    r.supportType = type;
-    r.connectorType = connector;
-    r.frame = &frame;
-    return r;
-  }
-
-  // Places the support through the dispatch; true when the frame was written.
-  bool place(int seg, int point, int type, int connector) {
-    SupportRecord r = support(seg, point, type, connector);
-    frame = TrackPoint{};
-    frame.bank = kUnwritten;
-    const SupportRecord before = r;
-    EXPECT_EQ(engine::placeSupport(scene.track, r), 0);
-    EXPECT_EQ(r.segment, before.segment);
-    EXPECT_EQ(r.point, before.point);
-    return frame.bank != kUnwritten;
-  }
-
-  void draw(int seg, int point, int type, int connector) {
-    glrec::Recorder::instance().clearCalls();
-    engine::drawSupport(scene.track, support(seg, point, type, connector));
-  }
-
   std::vector<Primitive> heads() const {
     std::vector<Primitive> out;
     for (const Primitive& p : drawn())
       if (p.mode == GL_TRIANGLES && p.vertices.size() == 24) out.push_back(p);
     return out;
   }
-
-  static constexpr float kUnwritten = 777.0f;
-  TrackPoint frame{};
 };
 
 // Where the set's frames stand on level, unbanked track at z = 100, by style.
@@ -111,7 +81,7 @@ TEST_F(ConnectorSupports, AttachmentFrameByStyleSupportTypeAndConnectorType) {
       for (int connector : {0, 1, 2, 3, 4, 5, 6, 7, 9}) {
         SCOPED_TRACE(std::string(style.name) + " type " + std::to_string(type) + " connector " +
                      std::to_string(connector));
-        ASSERT_TRUE(place(1, 100, type, connector));
+        ASSERT_TRUE(placeUnmoved(1, 100, type, connector));
         // Column frames: heads 0.75 along from the corner at x -0.8, level.
         Vector3 column{0, style.column, 100};
         if (type == 0) column = {0, style.corner + style.leg, 100.75f};
@@ -127,9 +97,9 @@ TEST_F(ConnectorSupports, AttachmentFrameByStyleSupportTypeAndConnectorType) {
     if (std::string(style.name) == "rs17") continue;
     for (int connector : {0, 5}) {
       SCOPED_TRACE(std::string(style.name) + " type 5 connector " + std::to_string(connector));
-      ASSERT_TRUE(place(1, 100, 4, connector));
+      ASSERT_TRUE(placeUnmoved(1, 100, 4, connector));
       const TrackPoint four = frame;
-      ASSERT_TRUE(place(1, 100, 5, connector));
+      ASSERT_TRUE(placeUnmoved(1, 100, 5, connector));
       expectNear(frame.position, four.position);
       expectNear(frame.forward, four.forward);
       expectNear(frame.up, four.up);
@@ -140,17 +110,17 @@ TEST_F(ConnectorSupports, AttachmentFrameByStyleSupportTypeAndConnectorType) {
 TEST_F(ConnectorSupports, WorkedExampleAndDrawing) {
   // Type 0, connector 2: corners 2 below, the head centre 1 below them, 0.8
   // in from the corner at x -0.8 and 0.75 along; the frame 2.05 lower.
-  ASSERT_TRUE(place(1, 100, 0, 2));
+  ASSERT_TRUE(placeUnmoved(1, 100, 0, 2));
   expectNear(frame.position, {0, -5.05f, 100.75f});
   // Connector types 2 and 3 place alike for every support type.
   for (int type = 0; type < 5; ++type) {
-    ASSERT_TRUE(place(1, 100, type, 2));
+    ASSERT_TRUE(placeUnmoved(1, 100, type, 2));
     const Vector3 two = frame.position;
-    ASSERT_TRUE(place(1, 100, type, 3));
+    ASSERT_TRUE(placeUnmoved(1, 100, type, 3));
     expectNear(frame.position, two);
   }
 
-  draw(1, 100, 0, 2);
+  drawSupport(1, 100, 0, 2);
   const std::vector<Primitive> faces = heads();
   ASSERT_EQ(faces.size(), 1u);
   // Face 1: P1, P2, Q1, then Q1, P2, Q2; the head's colour is entry 4.
@@ -169,7 +139,7 @@ TEST_F(ConnectorSupports, WorkedExampleAndDrawing) {
 
   // Types 1 and 2: the cap at the track frame, the column 4 below.
   for (int type : {1, 2}) {
-    draw(1, 100, type, 5);
+    drawSupport(1, 100, type, 5);
     EXPECT_TRUE(heads().empty());
     const auto capAndColumn = placedModels();
     ASSERT_EQ(capAndColumn.size(), 2u);
@@ -179,7 +149,7 @@ TEST_F(ConnectorSupports, WorkedExampleAndDrawing) {
     expectNear(capAndColumn[1].origin, {0, -4.0f, 100});
   }
   // A connector type outside 0..7: the head, no column model.
-  draw(1, 100, 3, 8);
+  drawSupport(1, 100, 3, 8);
   EXPECT_EQ(heads().size(), 1u);
   EXPECT_TRUE(placedModels().empty());
 }
@@ -192,10 +162,10 @@ TEST_F(ConnectorSupports, HeadsFromTheLowestOrHighestCornerAndBySide) {
   engine::toWorldPoint(f, p2, f.position, f.bank);
   Vector3 p1{-0.8f, -2.0f, 0};
   engine::toWorldPoint(f, p1, f.position, f.bank);
-  ASSERT_TRUE(place(1, 100, 0, 0));
+  ASSERT_TRUE(placeUnmoved(1, 100, 0, 0));
   // Type 0 leans inward from +0.8: the head centre 0.8 toward -x, from the lowest corner.
   expectNear(frame.position, {p2.x - 0.8f, std::min(p1.y, p2.y) - 1.0f - 0.1f, 100.75f});
-  ASSERT_TRUE(place(1, 100, 3, 0));
+  ASSERT_TRUE(placeUnmoved(1, 100, 3, 0));
   // Type 3 leans outward: 0.8 further toward +x, from the highest corner.
   expectNear(frame.position, {p2.x + 0.8f, std::max(p1.y, p2.y) + 1.0f + 0.1f, 100.75f});
 
@@ -204,9 +174,9 @@ TEST_F(ConnectorSupports, HeadsFromTheLowestOrHighestCornerAndBySide) {
   std::vector<TrackPoint> slope = railtest::straightPoints(240);
   for (TrackPoint& p : slope) p.position.y = 0.1f * p.position.z;
   withPoints(1, slope);
-  ASSERT_TRUE(place(1, 100, 0, 0));
+  ASSERT_TRUE(placeUnmoved(1, 100, 0, 0));
   EXPECT_NEAR(frame.position.y, 10.0f - 2.0f - 1.0f - 0.1f, 1e-3);
-  ASSERT_TRUE(place(1, 100, 3, 0));
+  ASSERT_TRUE(placeUnmoved(1, 100, 3, 0));
   EXPECT_NEAR(frame.position.y, 12.0f - 2.0f + 1.0f + 0.1f, 1e-3);
 }
 
@@ -222,11 +192,11 @@ TEST_F(ConnectorSupports, TypeFourAcrossThePitchedTrackAndDegenerateOnLevelTrack
   }
   withPoints(1, pitched);
   const Vector3 at100{0, s * 100, c * 100};
-  ASSERT_TRUE(place(1, 100, 4, 5));
+  ASSERT_TRUE(placeUnmoved(1, 100, 4, 5));
   // The frame lies 4.5 along -up, then 2.05 along the level part of -up and 1.1 up.
   expectNear(frame.forward, {0, 0, 1});
   expectNear(frame.position, at100 + Vector3{0, -4.5f * c, 4.5f * s} + Vector3{0, 1.1f, 2.05f});
-  draw(1, 100, 4, 5);
+  drawSupport(1, 100, 4, 5);
   const auto models = placedModels();
   ASSERT_EQ(models.size(), 2u);
   EXPECT_EQ(models[1].marker, columnMarker(4, 3));
@@ -235,11 +205,11 @@ TEST_F(ConnectorSupports, TypeFourAcrossThePitchedTrackAndDegenerateOnLevelTrack
   // Level, unbanked track: the direction has no level part. The frame's axes
   // are zero and its position is the column origin: no NaN anywhere.
   segment(1, 240);
-  ASSERT_TRUE(place(1, 100, 4, 7));
+  ASSERT_TRUE(placeUnmoved(1, 100, 4, 7));
   expectNear(frame.position, {0, -4.5f, 100});
   expectNear(frame.right, {0, 0, 0});
   expectNear(frame.up, {0, 0, 0});
-  draw(1, 100, 4, 7);
+  drawSupport(1, 100, 4, 7);
   for (const Primitive& p : drawn())
     for (const glrec::Vertex& v : p.vertices)
       for (double x : v.object) ASSERT_TRUE(std::isfinite(x));
@@ -256,16 +226,16 @@ TEST_F(ConnectorSupports, Rs17TypeFiveIsNotTypeFour) {
     p.position = {0, 0.5f * t, std::sqrt(3.0f) / 2 * t};
   }
   withPoints(1, pitched);
-  draw(1, 100, 4, 5);
+  drawSupport(1, 100, 4, 5);
   const auto four = placedModels();
   ASSERT_EQ(four.size(), 2u);
   EXPECT_EQ(four[0].marker, kCap);
-  draw(1, 100, 5, 5);
+  drawSupport(1, 100, 5, 5);
   EXPECT_FALSE(drawn().empty());
   EXPECT_TRUE(placedModels().empty());
-  ASSERT_TRUE(place(1, 100, 4, 5));
+  ASSERT_TRUE(placeUnmoved(1, 100, 4, 5));
   const Vector3 fourFrame = frame.position;
-  ASSERT_TRUE(place(1, 100, 5, 5));
+  ASSERT_TRUE(placeUnmoved(1, 100, 5, 5));
   EXPECT_GT(engine::vectorLength(frame.position - fourFrame), 0.5f);
 }
 
@@ -274,7 +244,7 @@ TEST_F(ConnectorSupports, PointsPastASegmentsEnd) {
   // head in segment 2's colour, the column model in segment 1's.
   segment(2, 240, 0, 239.0f);
   scene.segment(2).colors[4][1] = 0.9f;
-  draw(1, 250, 0, 0);
+  drawSupport(1, 250, 0, 0);
   const auto faces = heads();
   ASSERT_EQ(faces.size(), 1u);
   EXPECT_NEAR(faces[0].vertices[0].color[1], 0.9, 1e-6);
@@ -285,7 +255,7 @@ TEST_F(ConnectorSupports, PointsPastASegmentsEnd) {
   EXPECT_EQ(scene.track.currentSegment, 2);
 
   // The last segment: the second frame runs on past the end, still drawn.
-  draw(2, 230, 0, 0);
+  drawSupport(2, 230, 0, 0);
   EXPECT_EQ(heads().size(), 1u);
 }
 
@@ -294,8 +264,8 @@ TEST_F(ConnectorSupports, BadRecordsDrawAndWriteNothing) {
   for (const auto& [seg, point] : std::vector<std::pair<int, int>>{{2, 241}, {3, 0}, {0, 5}, {-1, 5}, {500, 0}}) {
     SCOPED_TRACE(std::to_string(seg) + ":" + std::to_string(point));
     for (int type = 0; type < 6; ++type) {
-      EXPECT_FALSE(place(seg, point, type, 2));
-      draw(seg, point, type, 2);
+      EXPECT_FALSE(placeUnmoved(seg, point, type, 2));
+      drawSupport(seg, point, type, 2);
       EXPECT_TRUE(drawn().empty());
     }
   }
@@ -307,7 +277,7 @@ TEST_F(ConnectorSupports, BadRecordsDrawAndWriteNothing) {
   }
   // Placing never draws.
   glrec::Recorder::instance().clearCalls();
-  place(1, 100, 0, 2);
+  placeUnmoved(1, 100, 0, 2);
   EXPECT_TRUE(glrec::Recorder::instance().calls().empty());
 }
 

@@ -21,42 +21,13 @@ class BracketSupports : public Rs1Scene {
     segment(1, 240);
     segment(2, 240, 0, 239.0f);
   }
+  // The bracket faces: the triangle batches besides the marked connector models.
+  std::vector<Primitive> brackets() const { return styletest::braces(drawn()); }
 
-  SupportRecord support(int seg, int point, int type, int connector) {
-    SupportRecord r{};
-    r.segment = seg;
-    r.point = point;
-    r.supportType = type;
-    r.connectorType = connector;
-    r.frame = &frame;
-    return r;
-  }
-
-  // Places the support and returns the attachment frame's position.
-  Vector3 place(int seg, int point, int type, int connector) {
-    SupportRecord r = support(seg, point, type, connector);
-    frame = TrackPoint{};
-    EXPECT_EQ(engine::placeSupport(scene.track, r), 0);
-    return frame.position;
-  }
-
-  // Draws the support at once; the bracket batch and the connector models.
-  void draw(int seg, int point, int type, int connector) {
-    glrec::Recorder::instance().clearCalls();
-    engine::drawSupport(scene.track, support(seg, point, type, connector));
-  }
-  std::vector<Primitive> brackets() const {
-    std::vector<Primitive> out;
-    for (const Primitive& p : drawn())
-      if (p.mode == GL_TRIANGLES && p.vertices.size() > 3) out.push_back(p);
-    return out;
-  }
-
-  TrackPoint frame{};
 };
 
 TEST_F(BracketSupports, WorkedExampleOnLevelTrack) {
-  draw(1, 200, 0, 0);
+  drawSupport(1, 200, 0, 0);
   const std::vector<Primitive> faces = brackets();
   ASSERT_EQ(faces.size(), 1u);
   ASSERT_EQ(faces[0].vertices.size(), 18u);
@@ -87,9 +58,9 @@ TEST_F(BracketSupports, WorkedExampleOnLevelTrack) {
   EXPECT_EQ(calls[end + 1].fn, glrec::Fn::glEnable);
   EXPECT_EQ(calls[end + 1].intArg(0), GL_CULL_FACE);
 
-  expectNear(place(1, 200, 0, 2), {0, -5.75f, 201.5f});
-  expectNear(place(1, 200, 0, 4), {1.1f, -5.75f, 201.5f});
-  expectNear(place(1, 200, 0, 5), {0, -5.75f, 202.6f});
+  expectNear(placeAt(1, 200, 0, 2), {0, -5.75f, 201.5f});
+  expectNear(placeAt(1, 200, 0, 4), {1.1f, -5.75f, 201.5f});
+  expectNear(placeAt(1, 200, 0, 5), {0, -5.75f, 202.6f});
 }
 
 TEST_F(BracketSupports, AttachmentFrameBytes) {
@@ -123,9 +94,9 @@ TEST_F(BracketSupports, AttachmentIsTheModelPositionMovedByTheConnectorOffset) {
                         {1, 6, {2.05f, -0.85f, 0}}, {2, 4, {-2.05f, -1.1f, 0}}, {3, 3, {0, 2.05f, 0}},
                         {3, 6, {-0.85f, 2.05f, 0}}, {0, 8, {0, 0, 0}},           {3, -1, {0, 0, 0}}};
   for (const Case& c : cases) {
-    draw(1, 160, c.type, c.connector);
+    drawSupport(1, 160, c.type, c.connector);
     const auto models = placedModels();
-    const Vector3 position = place(1, 160, c.type, c.connector);
+    const Vector3 position = placeAt(1, 160, c.type, c.connector);
     if (c.connector < 0 || c.connector > 7) {
       EXPECT_TRUE(models.empty()) << c.type << " " << c.connector;
       EXPECT_EQ(brackets().size(), 1u) << "the bracket is still drawn";
@@ -140,13 +111,13 @@ TEST_F(BracketSupports, AttachmentIsTheModelPositionMovedByTheConnectorOffset) {
 
 TEST_F(BracketSupports, BankedTrackPicksTheCornerByItsLean) {
   segment(1, 240, 0, 0.0f, 0, 30.0f);  // +x side up
-  draw(1, 200, 0, 0);
+  drawSupport(1, 200, 0, 0);
   auto models = placedModels();
   ASSERT_EQ(models.size(), 1u);
   expectNear(models[0].origin, {0.3639f + 0.85f, -2.3303f - 1.5f, 201.5f}, "R at A-, lowest corner");
 
   segment(1, 240, 0, 0.0f, 0, -30.0f);
-  draw(1, 200, 0, 0);
+  drawSupport(1, 200, 0, 0);
   models = placedModels();
   ASSERT_EQ(models.size(), 1u);
   expectNear(models[0].origin, {-0.3639f - 0.85f, -2.3303f - 1.5f, 201.5f}, "R at A+");
@@ -155,7 +126,7 @@ TEST_F(BracketSupports, BankedTrackPicksTheCornerByItsLean) {
   // above the track.
   segment(1, 240, 0, 0.0f, 0, 170.0f);
   segment(2, 240, 0, 239.0f, 0, 170.0f);
-  draw(1, 200, 0, 0);
+  drawSupport(1, 200, 0, 0);
   models = placedModels();
   ASSERT_EQ(models.size(), 1u);
   expectNear(models[0].origin, {1.219113f + 0.85f, 2.018977f - 1.5f, 201.5f}, "inverted");
@@ -164,7 +135,7 @@ TEST_F(BracketSupports, BankedTrackPicksTheCornerByItsLean) {
 TEST_F(BracketSupports, SideColumnTakesTheHeightOfTheCornerWhereTheTrackRightsItself) {
   segment(1, 240, 0, 0.0f, 220, 30.0f);  // bank growing from A to B
   segment(2, 240, 0, 239.0f, 0, 30.0f);
-  draw(1, 200, 1, 0);
+  drawSupport(1, 200, 1, 0);
   auto models = placedModels();
   ASSERT_EQ(models.size(), 1u);
   expectNear(models[0].origin, {-0.85f + 1.5f, -2.3303f + 0.85f, 201.5f}, "B-'s height");
@@ -174,7 +145,7 @@ TEST_F(BracketSupports, SideColumnTakesTheHeightOfTheCornerWhereTheTrackRightsIt
   for (int i = 0; i < 220; ++i) points[i].bank = 30.0f;
   scene.setSegment(1, points);
   segment(2, 240, 0, 239.0f);
-  draw(1, 200, 1, 0);
+  drawSupport(1, 200, 1, 0);
   models = placedModels();
   ASSERT_EQ(models.size(), 1u);
   expectNear(models[0].origin, {0.3639f + 1.5f, -2.3303f + 0.85f, 201.5f}, "A-'s height");
@@ -184,16 +155,16 @@ TEST_F(BracketSupports, UndersideAndWedgeOnTrackBankedOnItsSide) {
   segment(1, 240, 0, 0.0f, 0, 90.0f);
   segment(2, 240, 0, 239.0f, 0, 90.0f);
   // U points to -x: R at the greatest x; the column stands out along +x.
-  draw(1, 200, 4, 1);
+  drawSupport(1, 200, 4, 1);
   auto models = placedModels();
   ASSERT_EQ(models.size(), 1u);
   EXPECT_EQ(models[0].marker, connectorMarker(4, 1));
   expectNear(models[0].origin, {3.7f, -0.65f, 199.15f});
-  expectNear(place(1, 200, 4, 1), {3.7f + 1.2f, -0.65f, 199.15f});
+  expectNear(placeAt(1, 200, 4, 1), {3.7f + 1.2f, -0.65f, 199.15f});
 
   // The wedge: four faces (six triangles), no model, culling left on; its
   // attachment ignores the connector type.
-  draw(1, 200, 5, 0);
+  drawSupport(1, 200, 5, 0);
   EXPECT_TRUE(placedModels().empty());
   ASSERT_EQ(brackets().size(), 1u);
   EXPECT_EQ(brackets()[0].vertices.size(), 18u);
@@ -202,7 +173,7 @@ TEST_F(BracketSupports, UndersideAndWedgeOnTrackBankedOnItsSide) {
       EXPECT_NE(call.intArg(0), GL_CULL_FACE);
     }
   }
-  for (int connector : {0, 4, 9}) expectNear(place(1, 200, 5, connector), {3.325f, 1.225f, 239.15f});
+  for (int connector : {0, 4, 9}) expectNear(placeAt(1, 200, 5, connector), {3.325f, 1.225f, 239.15f});
 }
 
 TEST_F(BracketSupports, SnapsToTheSlotsOfItsSegment) {
@@ -214,18 +185,18 @@ TEST_F(BracketSupports, SnapsToTheSlotsOfItsSegment) {
                         Case{120, 120, 120}, Case{100, 41, 50}, Case{101, 40, 67}, Case{20, 7, 7}}) {
     segment(1, c.count);
     segment(2, 240, 0, static_cast<float>(c.count - 1));
-    EXPECT_FLOAT_EQ(place(1, c.point, 0, 9).z, static_cast<float>(c.snapped) + 1.5f) << c.count << " " << c.point;
+    EXPECT_FLOAT_EQ(placeAt(1, c.point, 0, 9).z, static_cast<float>(c.snapped) + 1.5f) << c.count << " " << c.point;
   }
   // Past the end: into the next segment, unsnapped.
   segment(1, 120);
   segment(2, 240, 0, 119.0f);
-  EXPECT_FLOAT_EQ(place(1, 121, 0, 9).z, 120.0f + 1.5f);
+  EXPECT_FLOAT_EQ(placeAt(1, 121, 0, 9).z, 120.0f + 1.5f);
 }
 
 TEST_F(BracketSupports, CrossingSupportTakesTheNextSegmentsBracketColour) {
   segment(1, 120);
   segment(2, 240, 0, 119.0f);
-  draw(1, 121, 0, 0);
+  drawSupport(1, 121, 0, 0);
   const auto faces = brackets();
   ASSERT_EQ(faces.size(), 1u);
   EXPECT_NEAR(faces[0].vertices[0].color[1], 0.02, 1e-6) << "segment 2's colour 2";

@@ -32,44 +32,19 @@ class Rs2Brackets : public Rs1Scene {
     segment(2, 240, 0, 239.0f, 0, bank);
   }
 
-  SupportRecord support(int seg, int point, int type, int connector) {
-    SupportRecord r{};
-    r.segment = seg;
-    r.point = point;
-    r.supportType = type;
-    r.connectorType = connector;
-    r.frame = &frame;
-    return r;
-  }
-  Vector3 place(int seg, int point, int type, int connector) {
-    SupportRecord r = support(seg, point, type, connector);
-    frame = TrackPoint{};
-    EXPECT_EQ(engine::placeSupport(scene.track, r), 0);
-    return frame.position;
-  }
-  void draw(int seg, int point, int type, int connector) {
-    glrec::Recorder::instance().clearCalls();
-    engine::drawSupport(scene.track, support(seg, point, type, connector));
-  }
-  std::vector<Primitive> faces() const {
-    std::vector<Primitive> out;
-    for (const Primitive& p : drawn())
-      if (p.mode == GL_TRIANGLES && p.vertices.size() > 3) out.push_back(p);
-    return out;
-  }
+  // The bracket faces: the triangle batches besides the marked connector models.
+  std::vector<Primitive> faces() const { return styletest::braces(drawn()); }
   // The one connector model drawn.
   structuretest::PlacedModel model() const {
     const auto models = placedModels();
     EXPECT_EQ(models.size(), 1u);
     return models.empty() ? structuretest::PlacedModel{-1, {}, {}} : models[0];
   }
-
-  TrackPoint frame{};
 };
 
 TEST_F(Rs2Brackets, WorkedExampleOnLevelTrack) {
   // Type 3: R = A- at the highest corner, the column top across the spine 1.5 above it.
-  draw(1, 200, 3, 0);
+  drawSupport(1, 200, 3, 0);
   const std::vector<Primitive> drawnFaces = faces();
   ASSERT_EQ(drawnFaces.size(), 1u);
   const std::vector<glrec::Vertex>& v = drawnFaces[0].vertices;
@@ -83,35 +58,35 @@ TEST_F(Rs2Brackets, WorkedExampleOnLevelTrack) {
   structuretest::PlacedModel m = model();
   EXPECT_EQ(m.marker, connectorMarker(3, 0));
   expectNear(m.origin, {0, 3.7f, 201.5f});
-  expectNear(place(1, 200, 3, 0), {0, 3.8f, 201.5f});
+  expectNear(placeAt(1, 200, 3, 0), {0, 3.8f, 201.5f});
 
   // Type 0: the column top reaches from A- away from the spine, 1.5 below it.
-  draw(1, 200, 0, 0);
+  drawSupport(1, 200, 0, 0);
   ASSERT_EQ(faces().size(), 1u);
   expectNear(at(faces()[0].vertices[2]), {-0.85f, 0.7f, 201.5f}, "K5");
   expectNear(at(faces()[0].vertices[5]), {-2.55f, 0.7f, 201.5f}, "K6");
   m = model();
   EXPECT_EQ(m.marker, connectorMarker(0, 0));
   expectNear(m.origin, {-1.7f, 0.7f, 201.5f});
-  expectNear(place(1, 200, 0, 0), {-1.7f, 0.6f, 201.5f});
+  expectNear(placeAt(1, 200, 0, 0), {-1.7f, 0.6f, 201.5f});
 
   // Types 1 and 2: columns beside the spine reaching 1.7 down from the corner.
-  draw(1, 200, 1, 0);
+  drawSupport(1, 200, 1, 0);
   expectNear(model().origin, {-0.85f + 1.5f, 2.2f - 0.85f, 201.5f}, "type 1");
-  expectNear(place(1, 200, 1, 0), {-0.85f + 1.6f, 2.2f - 0.85f, 201.5f});
-  draw(1, 200, 2, 0);
+  expectNear(placeAt(1, 200, 1, 0), {-0.85f + 1.6f, 2.2f - 0.85f, 201.5f});
+  drawSupport(1, 200, 2, 0);
   expectNear(model().origin, {0.85f - 1.5f, 2.2f - 0.85f, 201.5f}, "type 2");
-  expectNear(place(1, 200, 2, 0), {0.85f - 1.6f, 2.2f - 0.85f, 201.5f});
+  expectNear(placeAt(1, 200, 2, 0), {0.85f - 1.6f, 2.2f - 0.85f, 201.5f});
 }
 
 TEST_F(Rs2Brackets, BankedTrackPicksTheCornerOnTheHighSideForTheColumnAbove) {
   banked(30.0f);  // +x side up: the lean L is above 0
   // A+ = (-0.3639, 2.3303), A- = (-1.8361, 1.4803) across, at z 200 and 240.
-  draw(1, 200, 3, 0);
+  drawSupport(1, 200, 3, 0);
   const Vector3 model3 = model().origin;
   expectNear(model3, {-0.3639f - 0.85f, 2.3303f + 1.5f, 201.5f}, "type 3 at A+");
-  expectNear(place(1, 200, 3, 0), model3 + Vector3{0, 0.1f, 0}, "type 3 attachment");
-  draw(1, 200, 0, 0);
+  expectNear(placeAt(1, 200, 3, 0), model3 + Vector3{0, 0.1f, 0}, "type 3 attachment");
+  drawSupport(1, 200, 0, 0);
   expectNear(model().origin, {-1.8361f - 0.85f, 1.4803f - 1.5f, 201.5f}, "type 0 at A-");
 
   // Every attachment is the drawn model moved by its connector offset; here
@@ -122,19 +97,19 @@ TEST_F(Rs2Brackets, BankedTrackPicksTheCornerOnTheHighSideForTheColumnAbove) {
   };
   for (const Case& c : {Case{0, 2, {0, -2.05f, 0}}, Case{0, 4, {1.1f, -2.05f, 0}}, Case{1, 5, {2.05f, 0, 1.1f}},
                         Case{2, 6, {-2.05f, 0.85f, 0}}, Case{3, 7, {0, 2.05f, -0.85f}}, Case{3, 9, {0, 0, 0}}}) {
-    draw(1, 200, c.type, c.connector == 9 ? 0 : c.connector);
+    drawSupport(1, 200, c.type, c.connector == 9 ? 0 : c.connector);
     const Vector3 drawnAt = model().origin;
-    expectNear(place(1, 200, c.type, c.connector), drawnAt + c.offset, "attachment");
+    expectNear(placeAt(1, 200, c.type, c.connector), drawnAt + c.offset, "attachment");
   }
 }
 
 TEST_F(Rs2Brackets, InvertedTrackHangsTheColumnsBelow) {
   banked(180.0f);  // the spine's corners now 2.2 below the rails
-  draw(1, 200, 0, 0);
+  drawSupport(1, 200, 0, 0);
   expectNear(model().origin, {0, -3.7f, 201.5f}, "type 0, 1.5 under the corners");
-  draw(1, 200, 1, 0);
+  drawSupport(1, 200, 1, 0);
   expectNear(model().origin, {0.85f + 1.5f, -2.2f - 0.85f, 201.5f}, "type 1 beside A-");
-  expectNear(place(1, 200, 1, 1), {0.85f + 1.5f + 1.2f, -2.2f - 0.85f, 201.5f});
+  expectNear(placeAt(1, 200, 1, 1), {0.85f + 1.5f + 1.2f, -2.2f - 0.85f, 201.5f});
 }
 
 // The type-4 bracket on a level track banked 30 degrees: U = (-0.5, 0.866, 0).
@@ -143,7 +118,7 @@ TEST_F(Rs2Brackets, InvertedTrackHangsTheColumnsBelow) {
 // track takes the climbing row, K7 = (-0.85, 1.5, -1.5) in C (right = -z).
 TEST_F(Rs2Brackets, OutwardColumnOnLevelTrackTakesTheClimbingRowAndTheGreatestZ) {
   banked(30.0f);
-  draw(1, 200, 4, 0);
+  drawSupport(1, 200, 4, 0);
   structuretest::PlacedModel m = model();
   EXPECT_EQ(m.marker, connectorMarker(4, 0));
   const Vector3 k7{-0.3639f - 1.5f, 2.3303f + 1.5f, 240.0f + 0.85f};
@@ -158,14 +133,14 @@ TEST_F(Rs2Brackets, OutwardColumnOnLevelTrackTakesTheClimbingRowAndTheGreatestZ)
 
   // Type 5 is drawn and placed exactly as type 4.
   const std::vector<Primitive> four = drawn();
-  draw(1, 200, 5, 0);
+  drawSupport(1, 200, 5, 0);
   const std::vector<Primitive> five = drawn();
   ASSERT_EQ(four.size(), five.size());
   for (std::size_t i = 0; i < four.size(); ++i) {
     ASSERT_EQ(four[i].vertices.size(), five[i].vertices.size());
     for (std::size_t k = 0; k < four[i].vertices.size(); ++k) expectNear(at(four[i].vertices[k]), at(five[i].vertices[k]));
   }
-  for (int connector : {0, 4, 5}) expectNear(place(1, 200, 5, connector), place(1, 200, 4, connector), "type 5");
+  for (int connector : {0, 4, 5}) expectNear(placeAt(1, 200, 5, connector), placeAt(1, 200, 4, connector), "type 5");
   EXPECT_EQ(engine::stylePlaces().drawSupportType[5], engine::stylePlaces().drawSupportType[4]);
 }
 
@@ -190,7 +165,7 @@ TEST_F(Rs2Brackets, OutwardColumnRowsBySlope) {
     const TrackPoint a = scene.track.currentFrame;
     Vector3 aPlus{0.85f, 2.2f, 0};
     engine::toWorldPoint(a, aPlus, a.position, a.bank);
-    draw(1, 200, 4, 0);
+    drawSupport(1, 200, 4, 0);
     // Descending track: the column top 1.5 below the corner's height; climbing: above.
     EXPECT_NEAR(model().origin.y, aPlus.y + (slope < 0 ? -1.5f : 1.5f), 2e-3) << slope;
   }

@@ -65,32 +65,6 @@ class RaisedSupports : public Rs17Scene {
 
   void use(const RaisedStyle& style) { railtest::testStyle().places = style.places(); }
 
-  SupportRecord support(int seg, int point, int type, int connector) {
-    SupportRecord r{};
-    r.segment = seg;
-    r.point = point;
-    r.supportType = type;
-    r.connectorType = connector;
-    r.frame = &frame;
-    return r;
-  }
-
-  bool place(int seg, int point, int type, int connector) {
-    SupportRecord r = support(seg, point, type, connector);
-    frame = TrackPoint{};
-    frame.bank = kUnwritten;
-    const SupportRecord before = r;
-    EXPECT_EQ(engine::placeSupport(scene.track, r), 0);
-    EXPECT_EQ(r.segment, before.segment);
-    EXPECT_EQ(r.point, before.point);
-    return frame.bank != kUnwritten;
-  }
-
-  void draw(int seg, int point, int type, int connector) {
-    glrec::Recorder::instance().clearCalls();
-    engine::drawSupport(scene.track, support(seg, point, type, connector));
-  }
-
   std::vector<Primitive> heads() const {
     std::vector<Primitive> out;
     for (const Primitive& p : drawn())
@@ -105,9 +79,6 @@ class RaisedSupports : public Rs17Scene {
     engine::toWorldPoint(f, v, f.position, f.bank);
     return v;
   }
-
-  static constexpr float kUnwritten = 777.0f;
-  TrackPoint frame{};
 };
 
 // Bank of the track and which corner the heads hang from (the one at -0.8
@@ -133,18 +104,18 @@ TEST_F(RaisedSupports, HeadColumnFramesByStyleBankAndConnector) {
       for (int connector : {0, 1, 2, 4, 5, 6, 7, 9}) {
         SCOPED_TRACE(std::string(style.name) + " bank " + std::to_string(banking.bank) + " connector " +
                      std::to_string(connector));
-        ASSERT_TRUE(place(1, 100, 0, connector));
+        ASSERT_TRUE(placeUnmoved(1, 100, 0, connector));
         expectNear(frame.position, column0 + offsetOf(0, connector, style.rs16Type3Shifts), "type 0");
         expectNear(frame.right, {1, 0, 0});
         expectNear(frame.up, {0, 1, 0});
         expectNear(frame.forward, {0, 0, 1});
         EXPECT_EQ(frame.bank, 0.0f);
         EXPECT_EQ(frame.secondAngle, 0.0f);
-        ASSERT_TRUE(place(1, 100, 3, connector));
+        ASSERT_TRUE(placeUnmoved(1, 100, 3, connector));
         expectNear(frame.position, column3 + offsetOf(3, connector, style.rs16Type3Shifts), "type 3");
         // Types 1 and 2: the column above the track frame, facing along it.
         for (int type : {1, 2}) {
-          ASSERT_TRUE(place(1, 100, type, connector));
+          ASSERT_TRUE(placeUnmoved(1, 100, type, connector));
           expectNear(frame.position, local(0, style.column) + offsetOf(type, connector, false), "types 1, 2");
           expectNear(frame.forward, {0, 0, 1});
         }
@@ -156,9 +127,9 @@ TEST_F(RaisedSupports, HeadColumnFramesByStyleBankAndConnector) {
 TEST_F(RaisedSupports, LevelTypeZeroWorkedExampleAndReversedFaces) {
   // rs8 on level track: the corner at x -0.8, 3 above; the rectangle 1.5
   // below it from x 0 to -1.6 of the head frame; every triangle reversed.
-  ASSERT_TRUE(place(1, 100, 0, 2));
+  ASSERT_TRUE(placeUnmoved(1, 100, 0, 2));
   expectNear(frame.position, {-1.6f, 1.5f - 2.05f, 100.75f});
-  draw(1, 100, 0, 2);
+  drawSupport(1, 100, 0, 2);
   const std::vector<Primitive> faces = heads();
   ASSERT_EQ(faces.size(), 1u);
   const Vector3 p1{-0.8f, 3, 100}, p2{0.8f, 3, 100}, p3{-0.8f, 3, 120}, p4{0.8f, 3, 120};
@@ -184,7 +155,7 @@ TEST_F(RaisedSupports, LevelTypeZeroWorkedExampleAndReversedFaces) {
   expectNear(models[0].origin, {-1.6f, 1.5f, 100.75f});
 
   // Type 3 leans inward over the highest corner: the centre 1.5 above.
-  draw(1, 100, 3, 1);
+  drawSupport(1, 100, 3, 1);
   ASSERT_EQ(heads().size(), 1u);
   expectNear(at(heads()[0].vertices[0]), {-0.8f, 4.5f, 100});
   ASSERT_EQ(placedModels().size(), 1u);
@@ -192,7 +163,7 @@ TEST_F(RaisedSupports, LevelTypeZeroWorkedExampleAndReversedFaces) {
 
   // Types 1 and 2: the cap at the track frame, the column 4.5 above it.
   for (int type : {1, 2}) {
-    draw(1, 100, type, 5);
+    drawSupport(1, 100, type, 5);
     EXPECT_TRUE(heads().empty());
     const auto capAndColumn = placedModels();
     ASSERT_EQ(capAndColumn.size(), 2u);
@@ -221,7 +192,7 @@ TEST_F(RaisedSupports, TypeFourFacesAlongTheUpVectorAndTypeFiveDrawsTypeFour) {
       const Vector3 along{roll < 0 ? 1.0f : -1.0f, 0, 0};
       for (int type : {4, 5}) {
         SCOPED_TRACE(std::to_string(roll) + " type " + std::to_string(type));
-        ASSERT_TRUE(place(1, 100, type, 5));
+        ASSERT_TRUE(placeUnmoved(1, 100, type, 5));
         expectNear(frame.forward, along);
         expectNear(frame.up, {0, 1, 0});
         // Connector 5: 2.05 along the column's forward axis, 1.1 up.
@@ -229,14 +200,14 @@ TEST_F(RaisedSupports, TypeFourFacesAlongTheUpVectorAndTypeFiveDrawsTypeFour) {
       }
     }
     const Vector3 origin = local(0, style.column);
-    draw(1, 100, 4, 6);
+    drawSupport(1, 100, 4, 6);
     const auto four = placedModels();
     ASSERT_EQ(four.size(), 2u);
     EXPECT_EQ(four[0].marker, kCap);
     EXPECT_EQ(four[1].marker, columnMarker(4, 2));
     expectNear(four[1].origin, origin);
     const auto fourCalls = glrec::Recorder::instance().calls().size();
-    draw(1, 100, 5, 6);
+    drawSupport(1, 100, 5, 6);
     EXPECT_EQ(glrec::Recorder::instance().calls().size(), fourCalls);
     const auto five = placedModels();
     ASSERT_EQ(five.size(), 2u);
@@ -252,7 +223,7 @@ TEST_F(RaisedSupports, TypeFourFacesAlongTheUpVectorAndTypeFiveDrawsTypeFour) {
       p.position = {0, s * t, c * t};
     }
     withPoints(1, pitched);
-    ASSERT_TRUE(place(1, 100, 4, 4));
+    ASSERT_TRUE(placeUnmoved(1, 100, 4, 4));
     expectNear(frame.forward, {0, 0, -1});
     const Vector3 column = Vector3{0, s * 100, c * 100} + Vector3{0, style.column * c, -style.column * s};
     expectNear(frame.position, column + frame.forward * 2.05f + frame.right * 1.1f);
@@ -262,12 +233,12 @@ TEST_F(RaisedSupports, TypeFourFacesAlongTheUpVectorAndTypeFiveDrawsTypeFour) {
 TEST_F(RaisedSupports, DegenerateAndBadRecords) {
   // Level track: type 4's up vector has no level part; the frame is the
   // column origin with zero axes, and nothing drawn or written is NaN.
-  ASSERT_TRUE(place(1, 100, 4, 7));
+  ASSERT_TRUE(placeUnmoved(1, 100, 4, 7));
   expectNear(frame.position, {0, 4.5f, 100});
   expectNear(frame.forward, {0, 0, 0});
   for (float v : {frame.right.x, frame.right.y, frame.up.x, frame.up.y, frame.forward.z, frame.position.y})
     EXPECT_TRUE(std::isfinite(v));
-  draw(1, 100, 4, 7);
+  drawSupport(1, 100, 4, 7);
   for (const Primitive& p : drawn())
     for (const glrec::Vertex& v : p.vertices)
       for (double x : v.object) ASSERT_TRUE(std::isfinite(x));
@@ -275,18 +246,18 @@ TEST_F(RaisedSupports, DegenerateAndBadRecords) {
   // A point past its segment lies in the next one: the head in that
   // segment's colour, 20 points on still drawn on the last segment.
   scene.segment(2).colors[4][1] = 0.9f;
-  draw(1, 250, 0, 0);
+  drawSupport(1, 250, 0, 0);
   ASSERT_EQ(heads().size(), 1u);
   EXPECT_NEAR(heads()[0].vertices[0].color[1], 0.9, 1e-6);
-  draw(2, 230, 3, 0);
+  drawSupport(2, 230, 3, 0);
   EXPECT_EQ(heads().size(), 1u);
 
   // Past the last segment, outside the track: nothing drawn or written.
   for (const auto& [seg, point] : std::vector<std::pair<int, int>>{{2, 241}, {3, 0}, {0, 5}, {-1, 5}, {500, 0}}) {
     SCOPED_TRACE(std::to_string(seg) + ":" + std::to_string(point));
     for (int type = 0; type < 6; ++type) {
-      EXPECT_FALSE(place(seg, point, type, 2));
-      draw(seg, point, type, 2);
+      EXPECT_FALSE(placeUnmoved(seg, point, type, 2));
+      drawSupport(seg, point, type, 2);
       EXPECT_TRUE(drawn().empty());
     }
   }
@@ -297,7 +268,7 @@ TEST_F(RaisedSupports, DegenerateAndBadRecords) {
     EXPECT_EQ(engine::placeSupport(scene.track, r), 0);
   }
   glrec::Recorder::instance().clearCalls();
-  place(1, 100, 0, 2);
+  placeUnmoved(1, 100, 0, 2);
   EXPECT_TRUE(glrec::Recorder::instance().calls().empty());
 }
 

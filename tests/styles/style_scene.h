@@ -126,6 +126,48 @@ class StyleScene : public ::testing::Test {
     return railtest::drawnPrimitives();
   }
 
+  // --- Supports
+  // A support at point `point` of segment `seg` of this type and connector
+  // type, its attachment frame written to `frame`.
+  engine::SupportRecord support(int seg, int point, int type, int connector) {
+    engine::SupportRecord r{};
+    r.segment = seg;
+    r.point = point;
+    r.supportType = type;
+    r.connectorType = connector;
+    r.frame = &frame;
+    return r;
+  }
+  // The support's record after the style's dispatch placed it (which reports
+  // 0); `frame`'s bank still reads kUnwritten when nothing was written.
+  engine::SupportRecord placeSupport(int seg, int point, int type, int connector) {
+    engine::SupportRecord r = support(seg, point, type, connector);
+    frame = engine::TrackPoint{};
+    frame.bank = kUnwritten;
+    EXPECT_EQ(engine::placeSupport(scene.track, r), 0);
+    return r;
+  }
+  // Places the support, which stays at its segment and point; true when the
+  // attachment frame was written.
+  bool placeUnmoved(int seg, int point, int type, int connector) {
+    const engine::SupportRecord r = placeSupport(seg, point, type, connector);
+    EXPECT_EQ(r.segment, seg);
+    EXPECT_EQ(r.point, point);
+    return frame.bank != kUnwritten;
+  }
+  // Places the support and returns the attachment frame's position.
+  Vector3 placeAt(int seg, int point, int type, int connector) {
+    placeSupport(seg, point, type, connector);
+    return frame.position;
+  }
+  // Draws the support at once through the style's dispatch.
+  void drawSupport(int seg, int point, int type, int connector) {
+    glrec::Recorder::instance().clearCalls();
+    engine::drawSupport(scene.track, support(seg, point, type, connector));
+  }
+  static constexpr float kUnwritten = 777.0f;
+  engine::TrackPoint frame{};
+
   std::vector<Primitive> drawn() const { return railtest::drawnPrimitives(); }
   std::vector<structuretest::PlacedModel> placedModels() const { return models_.models(drawn()); }
   std::vector<int> markers() const {
