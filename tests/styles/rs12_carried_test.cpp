@@ -26,48 +26,17 @@ using engine::ModelRole;
 using engine::StylePlaces;
 using glrec::Primitive;
 
-struct Style {
-  const char* name;
-  StylePlaces (*places)();
-};
+using Style = styletest::NamedStyle;
+using styletest::use;
 const Style kRs12{"rs12", rs12::places}, kRs9{"rs9", rs9::places};
 
 enum Marker : int { kLiftMotor };
 
-class WoodenCarried : public styletest::StyleScene {
+class WoodenCarried : public styletest::PieceScene {
  protected:
-  WoodenCarried() : StyleScene(rs12::places(), {ModelRole::LiftMotorStart}, rs12::beginSegment) {}
+  WoodenCarried() : PieceScene(rs12::places(), {ModelRole::LiftMotorStart}, rs12::beginSegment) {}
 
-  static void use(const Style& style) { railtest::testStyle().places = style.places(); }
   static const StylePlaces& places() { return railtest::testStyle().places; }
-
-  std::vector<Primitive> drawOn(const engine::SegmentPiece& piece, int count, int type = 0) {
-    segment(1, count, type);
-    begin(1);
-    piece(scene.track, scene.points(1), scene.count(1));
-    return drawn();
-  }
-
-  // A shadow piece over segment 1 cast onto a far wall across z, so that the
-  // shadow keeps the x and y of what casts it.
-  std::vector<Primitive> shadowOn(const engine::SegmentPiece& piece, int count, int type = 4) {
-    scene.groundPlane = engine::Plane{{0, 0, 1}, -1000};
-    scene.lightDirection = {0, 0, -1};
-    segment(1, count, type);
-    begin(1);
-    scene.track.shadowFlag = 1;
-    piece(scene.track, scene.points(1), scene.count(1));
-    scene.track.shadowFlag = 0;
-    return drawn();
-  }
-
-  // What is not a marked model.
-  std::vector<Primitive> unmarked(const std::vector<Primitive>& all) const {
-    std::vector<Primitive> out;
-    for (const Primitive& p : all)
-      if (models_.placed(p).marker < 0) out.push_back(p);
-    return out;
-  }
 
   // Flat ground for the stairs.
   std::unique_ptr<engine::HeightGrid> grid_ = std::make_unique<engine::HeightGrid>();
@@ -77,20 +46,8 @@ class WoodenCarried : public styletest::StyleScene {
 double x(const glrec::Vertex& v) { return v.object[0]; }
 double y(const glrec::Vertex& v) { return v.object[1]; }
 
-struct Bounds {
-  double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
-};
-Bounds bounds(const std::vector<Primitive>& drawn) {
-  Bounds b;
-  for (const Primitive& p : drawn)
-    for (const glrec::Vertex& v : p.vertices) {
-      b.minX = std::min(b.minX, x(v));
-      b.maxX = std::max(b.maxX, x(v));
-      b.minY = std::min(b.minY, y(v));
-      b.maxY = std::max(b.maxY, y(v));
-    }
-  return b;
-}
+using styletest::bounds;
+using styletest::Bounds;
 
 // --- Lift chain -----------------------------------------------------------------
 
@@ -145,7 +102,7 @@ TEST_F(WoodenCarried, TroughStripsAtEachStylesSection) {
       const bool high = piece == &places().drawLiftMechanismHigh;
       SCOPED_TRACE(high ? "high" : "low");
       scene.track.liftRunOpen = 0;
-      const auto drawnStrips = unmarked(drawOn(*piece, 400, 6));
+      const auto drawnStrips = (drawOn(*piece, 400, 6), unmarked());
       ASSERT_EQ(drawnStrips.size(), high ? 6u : 4u);
       for (std::size_t s = 0; s < drawnStrips.size(); ++s) {
         SCOPED_TRACE("strip " + std::to_string(s + 1));
@@ -173,64 +130,17 @@ TEST_F(WoodenCarried, TroughStripsAtEachStylesSection) {
 
 // --- Tunnels -----------------------------------------------------------------------
 
-class WoodenTunnels : public WoodenCarried {
- protected:
-  WoodenTunnels() {
-    ceiling_.glName = 31;
-    wall_.glName = 32;
-    floor_.glName = 33;
-    styles_[0] = engine::TunnelStyle{nullptr, &wall_, &floor_, 12, {}};
-    styles_[1] = engine::TunnelStyle{&ceiling_, &wall_, &floor_, 14, {}};
-    scene.host.tunnelStyles = styles_;
-    scene.host.tunnelStyleCount = 2;
-  }
-
-  Bounds tunnel(int id) {
-    segment(1, 320).tunnelId = static_cast<std::uint8_t>(id);
-    begin(1);
-    places().drawTunnel(scene.track, scene.points(1), scene.count(1));
-    return bounds(drawn());
-  }
-
-  engine::CoreTexture ceiling_{}, wall_{}, floor_{};
-  engine::TunnelStyle styles_[2];
-};
-
-// The octagon of the built-in (id 2) and round styled (id 12) tunnels spans
-// radius 8 about its centre 2 above the track; the box (id 14, with a
-// ceiling) its section; their shadows the same.
-TEST_F(WoodenTunnels, OctagonAndBoxOfEachStyle) {
+// The octagon of the built-in and round styled tunnels spans radius 8 about
+// its centre 2 above the track; the box its section; their shadows the same.
+TEST_F(WoodenCarried, TunnelsOfEachStyle) {
   const struct {
     const Style& style;
-    float boxMinY, boxMaxY;
-  } cases[] = {{kRs12, -0.5f, 14.5f}, {kRs9, -4, 11}};
-  const float radius = 8, centreY = 2;
+    double boxMinY, boxMaxY;
+  } cases[] = {{kRs12, -0.5, 14.5}, {kRs9, -4, 11}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.style.name);
     use(c.style);
-    for (int id : {2, 12}) {
-      SCOPED_TRACE(id);
-      const Bounds b = tunnel(id);
-      EXPECT_NEAR(b.maxX, radius, 1e-4);
-      EXPECT_NEAR(b.minX, -radius, 1e-4);
-      EXPECT_NEAR(b.maxY, centreY + radius, 1e-4);
-      EXPECT_NEAR(b.minY, centreY - radius, 1e-4);
-    }
-    const Bounds box = tunnel(14);
-    EXPECT_FLOAT_EQ(box.minX, -7);
-    EXPECT_FLOAT_EQ(box.maxX, 7);
-    EXPECT_FLOAT_EQ(box.minY, c.boxMinY);
-    EXPECT_FLOAT_EQ(box.maxY, c.boxMaxY);
-
-    const auto ring = shadowOn(places().drawRoundTunnelShadow, 200);
-    ASSERT_FALSE(ring.empty());
-    for (const Primitive& t : ring)
-      for (const glrec::Vertex& v : t.vertices) ASSERT_NEAR(std::hypot(x(v), y(v) - centreY), radius, 1e-4);
-    const Bounds boxShadow = bounds(shadowOn(places().drawBoxTunnelShadow, 200));
-    EXPECT_NEAR(boxShadow.minX, -7, 1e-4);
-    EXPECT_NEAR(boxShadow.maxX, 7, 1e-4);
-    EXPECT_NEAR(boxShadow.minY, c.boxMinY, 1e-4);
-    EXPECT_NEAR(boxShadow.maxY, c.boxMaxY, 1e-4);
+    expectTunnelExtents({-8, 8, -6, 10}, {-7, 7, c.boxMinY, c.boxMaxY});
   }
 }
 

@@ -36,45 +36,20 @@ using engine::StylePlaces;
 using engine::Vector3;
 using glrec::Primitive;
 
-struct Style {
-  const char* name;
-  StylePlaces (*places)();
-};
+using Style = styletest::NamedStyle;
+using styletest::use;
 const Style kRs7{"rs7", rs7::places}, kRs8{"rs8", rs8::places}, kRs10{"rs10", rs10::places},
     kRs11{"rs11", rs11::places}, kRs16{"rs16", rs16::places}, kRs17{"rs17", rs17::places},
     kRs18{"rs18", rs18::places}, kRs19{"rs19", rs19::places};
 
 enum Marker : int { kRoad, kUpstop, kGuide, kDriveBase, kLiftBase, kBrakeHigh, kDriveMedium };
 
-class Carried : public styletest::StyleScene {
+class Carried : public styletest::PieceScene {
  protected:
   Carried()
-      : StyleScene(engine::enginePlaces(), {ModelRole::RoadWheel, ModelRole::UpstopWheel, ModelRole::GuideWheel,
+      : PieceScene(engine::enginePlaces(), {ModelRole::RoadWheel, ModelRole::UpstopWheel, ModelRole::GuideWheel,
                                             ModelRole::DriveWheelBase, ModelRole::LiftWheelBase,
                                             ModelRole::BrakeHigh, ModelRole::DriveWheelMedium}) {}
-
-  void use(const Style& style) { railtest::testStyle().places = style.places(); }
-
-  // Draws a piece over segment 1 of `count` straight points of this type.
-  std::vector<Primitive> drawOn(const engine::SegmentPiece& piece, int count, int type = 0) {
-    segment(1, count, type);
-    begin(1);
-    piece(scene.track, scene.points(1), scene.count(1));
-    return drawn();
-  }
-
-  // A shadow piece over segment 1 cast onto a far wall across z, so that the
-  // shadow keeps the x and y of what casts it.
-  std::vector<Primitive> shadowOn(const engine::SegmentPiece& piece, int count, int type = 4) {
-    scene.groundPlane = engine::Plane{{0, 0, 1}, -1000};
-    scene.lightDirection = {0, 0, -1};
-    segment(1, count, type);
-    begin(1);
-    scene.track.shadowFlag = 1;
-    piece(scene.track, scene.points(1), scene.count(1));
-    scene.track.shadowFlag = 0;
-    return drawn();
-  }
 
   // Primitives that are not marked models.
   static std::vector<Primitive> geometry(const std::vector<Primitive>& all) {
@@ -253,47 +228,9 @@ TEST_F(Carried, SpineShadowAtEachStylesDepth) {
 
 // --- Tunnels -----------------------------------------------------------------------
 
-class CarriedTunnels : public Carried {
- protected:
-  CarriedTunnels() {
-    ceiling_.glName = 31;
-    wall_.glName = 32;
-    floor_.glName = 33;
-    styles_[0] = engine::TunnelStyle{nullptr, &wall_, &floor_, 12, {}};
-    styles_[1] = engine::TunnelStyle{&ceiling_, &wall_, &floor_, 14, {}};
-    scene.host.tunnelStyles = styles_;
-    scene.host.tunnelStyleCount = 2;
-  }
-
-  struct Bounds {
-    double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
-  };
-  static Bounds bounds(const std::vector<Primitive>& drawn) {
-    Bounds b;
-    for (const Primitive& p : drawn)
-      for (const glrec::Vertex& v : p.vertices) {
-        b.minX = std::min(b.minX, x(v));
-        b.maxX = std::max(b.maxX, x(v));
-        b.minY = std::min(b.minY, y(v));
-        b.maxY = std::max(b.maxY, y(v));
-      }
-    return b;
-  }
-  Bounds tunnel(int id) {
-    segment(1, 320).tunnelId = static_cast<std::uint8_t>(id);
-    begin(1);
-    railtest::testStyle().places.drawTunnel(scene.track, scene.points(1), scene.count(1));
-    return bounds(drawn());
-  }
-
-  engine::CoreTexture ceiling_{}, wall_{}, floor_{};
-  engine::TunnelStyle styles_[2];
-};
-
-// The octagon of the built-in (id 2) and round styled (id 12) tunnels spans
-// its radius about its centre; the box (id 14, with a ceiling) its section;
-// their shadows the same.
-TEST_F(CarriedTunnels, OctagonAndBoxOfEachStyle) {
+// The octagon of the built-in and round styled tunnels spans its radius
+// about its centre; the box its section; their shadows the same.
+TEST_F(Carried, TunnelsOfEachStyle) {
   const struct {
     const Style& style;
     float radius, centreY;
@@ -306,31 +243,8 @@ TEST_F(CarriedTunnels, OctagonAndBoxOfEachStyle) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.style.name);
     use(c.style);
-    for (int id : {2, 12}) {
-      SCOPED_TRACE(id);
-      const Bounds b = tunnel(id);
-      EXPECT_NEAR(b.maxX, c.radius, 1e-4);
-      EXPECT_NEAR(b.minX, -c.radius, 1e-4);
-      EXPECT_NEAR(b.maxY, c.centreY + c.radius, 1e-4);
-      EXPECT_NEAR(b.minY, c.centreY - c.radius, 1e-4);
-    }
-    const Bounds box = tunnel(14);
-    EXPECT_FLOAT_EQ(box.minX, c.boxMinX);
-    EXPECT_FLOAT_EQ(box.maxX, c.boxMaxX);
-    EXPECT_FLOAT_EQ(box.minY, c.boxMinY);
-    EXPECT_FLOAT_EQ(box.maxY, c.boxMaxY);
-
-    // Their shadows: the octagon's corners on its circle, the box's section.
-    const StylePlaces& p = railtest::testStyle().places;
-    const auto ring = shadowOn(p.drawRoundTunnelShadow, 200);
-    ASSERT_FALSE(ring.empty());
-    for (const Primitive& t : ring)
-      for (const glrec::Vertex& v : t.vertices) ASSERT_NEAR(std::hypot(x(v), y(v) - c.centreY), c.radius, 1e-4);
-    const Bounds boxShadow = bounds(shadowOn(p.drawBoxTunnelShadow, 200));
-    EXPECT_NEAR(boxShadow.minX, c.boxMinX, 1e-4);
-    EXPECT_NEAR(boxShadow.maxX, c.boxMaxX, 1e-4);
-    EXPECT_NEAR(boxShadow.minY, c.boxMinY, 1e-4);
-    EXPECT_NEAR(boxShadow.maxY, c.boxMaxY, 1e-4);
+    expectTunnelExtents({-c.radius, c.radius, c.centreY - c.radius, c.centreY + c.radius},
+                        {c.boxMinX, c.boxMaxX, c.boxMinY, c.boxMaxY});
   }
 }
 

@@ -558,6 +558,14 @@ inline void expectTroughStrips(const std::vector<Primitive>& strips, const std::
   }
 }
 
+// A style's places by name, for tables of cases across styles; `use` puts
+// them in the test program's table.
+struct NamedStyle {
+  const char* name;
+  engine::StylePlaces (*places)();
+};
+inline void use(const NamedStyle& style) { railtest::testStyle().places = style.places(); }
+
 // --- Pieces drawn through the places ----------------------------------------------
 
 // A style scene that draws single pieces of its places: segment pieces, their
@@ -565,6 +573,19 @@ inline void expectTroughStrips(const std::vector<Primitive>& strips, const std::
 class PieceScene : public StyleScene {
  protected:
   using StyleScene::StyleScene;
+
+  // Draws a piece over segment 1 of `count` straight points of this type.
+  std::vector<Primitive> drawOn(const engine::SegmentPiece& piece, int count, int type = 0) {
+    segment(1, count, type);
+    return run(piece, 1);
+  }
+  // The same in the shadow pass, cast onto a far wall across z, so that the
+  // shadow keeps the x and y of what casts it.
+  std::vector<Primitive> shadowOn(const engine::SegmentPiece& piece, int count, int type = 4) {
+    shadowsOnAFarWall();
+    segment(1, count, type);
+    return shadow(piece, 1);
+  }
 
   // Sets segment s up and draws `piece` over its points.
   std::vector<Primitive> run(const engine::SegmentPiece& piece, int s) {
