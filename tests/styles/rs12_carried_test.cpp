@@ -92,9 +92,7 @@ TEST_F(WoodenCarried, TroughStripsAtEachStylesSection) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.style.name);
     use(c.style);
-    const struct {
-      float px, py, qx, qy;
-    } strips[] = {{0.45f, c.a, 0.45f, c.b}, {0.45f, c.a, 0.1f, c.a},      {0.1f, c.c, 0.1f, c.d},
+    const styletest::Extents strips[] = {{0.45f, c.a, 0.45f, c.b}, {0.45f, c.a, 0.1f, c.a},      {0.1f, c.c, 0.1f, c.d},
                   {-0.45f, c.c, -0.45f, c.d}, {0.1f, c.c, -0.05f, c.c}, {-0.325f, c.c, -0.45f, c.c}};
     scene.setSegmentCount(3);
     segment(2, 60);  // no lift after segment 1
@@ -103,23 +101,8 @@ TEST_F(WoodenCarried, TroughStripsAtEachStylesSection) {
       SCOPED_TRACE(high ? "high" : "low");
       scene.track.liftRunOpen = 0;
       const auto drawnStrips = (drawOn(*piece, 400, 6), unmarked());
-      ASSERT_EQ(drawnStrips.size(), high ? 6u : 4u);
-      for (std::size_t s = 0; s < drawnStrips.size(); ++s) {
-        SCOPED_TRACE("strip " + std::to_string(s + 1));
-        ASSERT_GE(drawnStrips[s].vertices.size(), 4u);
-        // The pair at point 0, in either order.
-        const glrec::Vertex& v0 = drawnStrips[s].vertices[0];
-        const glrec::Vertex& v1 = drawnStrips[s].vertices[1];
-        EXPECT_FLOAT_EQ(v0.object[2], 0.0f);
-        const bool pFirst = std::fabs(x(v0) - strips[s].px) < 1e-6 && std::fabs(y(v0) - strips[s].py) < 1e-6;
-        const glrec::Vertex& pv = pFirst ? v0 : v1;
-        const glrec::Vertex& qv = pFirst ? v1 : v0;
-        EXPECT_FLOAT_EQ(x(pv), strips[s].px);
-        EXPECT_FLOAT_EQ(y(pv), strips[s].py);
-        EXPECT_FLOAT_EQ(x(qv), strips[s].qx);
-        EXPECT_FLOAT_EQ(y(qv), strips[s].qy);
-        EXPECT_EQ(drawnStrips[s].textured, s == 1) << "the ledge alone is textured";
-      }
+      // The ledge alone is textured.
+      styletest::expectTroughStrips(drawnStrips, {strips, strips + (high ? 6 : 4)}, 1, high ? "high" : "low");
       const auto motors = placedModels();
       ASSERT_EQ(motors.size(), 1u);
       EXPECT_EQ(motors[0].marker, kLiftMotor);

@@ -118,9 +118,7 @@ TEST_F(Carried, TroughStripsAtEachStylesSection) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.style.name);
     use(c.style);
-    const struct {
-      float px, py, qx, qy;
-    } strips[] = {{0.45f, c.a, 0.45f, c.b}, {0.45f, c.a, 0.1f, c.a},      {0.1f, c.c, 0.1f, c.d},
+    const styletest::Extents strips[] = {{0.45f, c.a, 0.45f, c.b}, {0.45f, c.a, 0.1f, c.a},      {0.1f, c.c, 0.1f, c.d},
                   {-0.45f, c.c, -0.45f, c.d}, {0.1f, c.c, -0.05f, c.c}, {-0.325f, c.c, -0.45f, c.c}};
     scene.setSegmentCount(3);
     segment(2, 60);  // no lift after segment 1
@@ -129,23 +127,8 @@ TEST_F(Carried, TroughStripsAtEachStylesSection) {
       const bool high = piece == &p.drawLiftMechanismHigh;
       SCOPED_TRACE(high ? "high" : "low");
       const auto drawn = drawOn(*piece, 400, 6);
-      ASSERT_EQ(drawn.size(), high ? 6u : 4u);
-      for (std::size_t s = 0; s < drawn.size(); ++s) {
-        SCOPED_TRACE("strip " + std::to_string(s + 1));
-        ASSERT_GE(drawn[s].vertices.size(), 4u);
-        // The pair at point 0, in either order.
-        const glrec::Vertex& v0 = drawn[s].vertices[0];
-        const glrec::Vertex& v1 = drawn[s].vertices[1];
-        EXPECT_FLOAT_EQ(v0.object[2], 0.0f);
-        const bool pFirst = std::fabs(x(v0) - strips[s].px) < 1e-6 && std::fabs(y(v0) - strips[s].py) < 1e-6;
-        const glrec::Vertex& pv = pFirst ? v0 : v1;
-        const glrec::Vertex& qv = pFirst ? v1 : v0;
-        EXPECT_FLOAT_EQ(x(pv), strips[s].px);
-        EXPECT_FLOAT_EQ(y(pv), strips[s].py);
-        EXPECT_FLOAT_EQ(x(qv), strips[s].qx);
-        EXPECT_FLOAT_EQ(y(qv), strips[s].qy);
-        EXPECT_EQ(drawn[s].textured, s == 1) << "the ledge alone is textured";
-      }
+      // The ledge alone is textured.
+      styletest::expectTroughStrips(drawn, {strips, strips + (high ? 6 : 4)}, 1, high ? "high" : "low");
       if (!high) {
         EXPECT_EQ(!railtest::byteColours().empty(), c.lowInByteShades);
       }
