@@ -22,9 +22,11 @@
 //   dRenderTrack           rs15's body; dRenderStation rs15's station body
 //   dRenderWheels          the engine's body with one axle of each wheel
 //   dChangeColors          the engine's with "rs9wah" at both detail levels
+//   dInit                  rs8's routine with rs9's values (init_values.h)
 
 #include "engine/style/engine_style.h"
 #include "engine/style/style_table.h"
+#include "styles/rs8/init_values.h"
 #include "styles/rs9/places.h"
 
 namespace rs9 {
@@ -68,22 +70,9 @@ constexpr ModelEntry kModels[] = {
 
 static_assert(sizeof kModels / sizeof kModels[0] == 23, "rs9 loads 23 models");
 
-constexpr engine::StyleInfoValues kInfo = [] {
-  engine::StyleInfoValues info = engine::standardStyleInfo("rs9");
-  info.structureStyleCount = 1;
-  for (int c = 0; c < engine::kFirstColorCount; ++c)
-    for (int k = 0; k < 3; ++k) info.firstColors[c][k] = 0.3f;
-  const float second[engine::kSecondColorCount][3] = {
-      {0.078125f, 0.078125f, 0.078125f}, {0.390625f, 0.3125f, 0}, {0.390625f, 0.3125f, 0},
-      {0.078125f, 0.078125f, 0.078125f}, {0, 0, 0.546875f},       {0.625f, 0.3515625f, 0},
-      {0.234375f, 0.234375f, 0.234375f}};
-  for (int c = 0; c < engine::kSecondColorCount; ++c)
-    for (int k = 0; k < 3; ++k) info.secondColors[c][k] = second[c][k];
-  info.firstTuning = 5.0f;
-  info.secondTuning = 0.2f;
-  info.thirdTuning = 0.00135;
-  return info;
-}();
+// rs8's dInit routine with rs9's folder and colours.
+constexpr engine::StyleInfoValues kInfo = rs8::dInitValues(rs8::kRs9Init);
+
 
 constexpr engine::StyleTable kStyle = {
     "rs9",
