@@ -40,7 +40,7 @@ constexpr int kContextSize = 64;      // the frame benchmark rasterizes little
 constexpr double kGoal = 1.2;
 
 struct Scenario {
-  std::unique_ptr<host::RideRecords> ride;
+  std::shared_ptr<host::RideRecords> ride;
   ZrTrack track = nullptr;
   std::vector<ListStream> lists;
   std::vector<GLuint> floorLists;

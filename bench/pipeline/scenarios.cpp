@@ -98,8 +98,13 @@ bool readArray(std::FILE* in, std::vector<T>& values) {
 
 }  // namespace
 
-std::unique_ptr<host::RideRecords> makeScenario(const std::string& name) {
-  if (name == "sample") return host::makeSampleCoaster().ride;
+std::shared_ptr<host::RideRecords> makeScenario(const std::string& name) {
+  if (name == "sample") {
+    // The records point at the coaster's station sub-tracks: they share the
+    // ownership of the whole coaster.
+    auto coaster = std::make_shared<host::SampleCoaster>(host::makeSampleCoaster());
+    return std::shared_ptr<host::RideRecords>(coaster, coaster->ride.get());
+  }
   if (name == "regular") return makeRegularTrack();
   return nullptr;
 }
