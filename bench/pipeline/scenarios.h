@@ -14,7 +14,8 @@ namespace pipeline_bench {
 
 // "sample": the sample coaster; "regular": 400 segments of 60 points, with
 // brakes, drive tyres, linear motors and lift tyres on segments of 160 points
-// (at least two samples for every trackside builder). The pointer keeps alive
+// (at least two samples for every trackside builder); "short": the first 8
+// segments of "regular", one of each kind. The pointer keeps alive
 // everything the records point at.
 std::shared_ptr<host::RideRecords> makeScenario(const std::string& name);
 

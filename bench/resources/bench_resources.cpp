@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/pipeline/paired_timing.h"
+#include "bench/paired_timing.h"
 #include "engine/resources/texture.h"
 #include "host/core/host_environment.h"
 #include "host/core/plugin_module.h"
@@ -25,20 +25,22 @@
 
 namespace {
 
-constexpr std::uint32_t kSide = 1024;
+// The side of the square images: 1024, a check run's 64.
+std::uint32_t imageSide() { return paired_timing::byRunKind(1024u, 1024u, 64u); }
 
-// The two 1024 × 1024 files, written once.
+// The two files, written once.
 struct ImageFiles {
   std::string png = fixtures::tempPath("bench.png");
   std::string jpeg = fixtures::tempPath("bench.jpg");
   ImageFiles() {
-    const fixtures::Bytes rgb = fixtures::patternRgb(kSide, kSide, 7);
+    const std::uint32_t side = imageSide();
+    const fixtures::Bytes rgb = fixtures::patternRgb(side, side, 7);
     fixtures::PngSpec spec;
-    spec.width = kSide;
-    spec.height = kSide;
+    spec.width = side;
+    spec.height = side;
     spec.data = rgb;
     fixtures::writeFile(png, fixtures::pngBytes(spec));
-    fixtures::writeFile(jpeg, fixtures::jpegBytes(kSide, kSide, 3, rgb, 90));
+    fixtures::writeFile(jpeg, fixtures::jpegBytes(side, side, 3, rgb, 90));
   }
   ~ImageFiles() {
     std::remove(png.c_str());
@@ -120,11 +122,13 @@ void loadAgainstBareDecode(benchmark::State& state, const std::string& name, con
   if (!ok) state.SkipWithError("a load or decode failed");
 }
 
+std::string sizeName() { return std::to_string(imageSide()) + " x " + std::to_string(imageSide()); }
+
 void BM_LoadImagePng(benchmark::State& state) {
-  loadAgainstBareDecode<barePng>(state, "PNG 1024 x 1024", files().png);
+  loadAgainstBareDecode<barePng>(state, "PNG " + sizeName(), files().png);
 }
 void BM_LoadImageJpeg(benchmark::State& state) {
-  loadAgainstBareDecode<bareJpeg>(state, "JPEG 1024 x 1024", files().jpeg);
+  loadAgainstBareDecode<bareJpeg>(state, "JPEG " + sizeName(), files().jpeg);
 }
 
 // rs5's dUpdate on the sample data: five textures and 58 models, every call
@@ -149,17 +153,19 @@ void BM_UpdateRs5(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 
-BENCHMARK(BM_LoadImagePng)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadImageJpeg)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UpdateRs5)->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // A fixed number of pairs, whatever --benchmark_min_time says.
+  const int pairs = paired_timing::pairsOf(100, 30);
+  benchmark::RegisterBenchmark("LoadImagePng", BM_LoadImagePng)->Iterations(pairs)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("LoadImageJpeg", BM_LoadImageJpeg)->Iterations(pairs)->Unit(benchmark::kMillisecond);
+  paired_timing::onceInCheckRun(benchmark::RegisterBenchmark("UpdateRs5", BM_UpdateRs5))
+      ->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
-  paired_timing::printSummary("loadImage", 1.15);
+  paired_timing::printSummary("loadImage", "thread CPU time", 1.15);
   benchmark::Shutdown();
   return 0;
 }
