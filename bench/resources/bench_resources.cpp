@@ -1,8 +1,10 @@
 // Image loading against a bare decode of the same file, the two alternating
 // on thread CPU time, and rs5's dUpdate. The bare decode is the floor: the
-// library alone decoding the file's RGB rows into an uninitialised buffer.
-// After the runs the minimum and median ratio of loadImage to the bare decode
-// is printed for PNG and JPEG (the goal is at most 1.15).
+// library alone decoding the file into an uninitialised buffer in the layout
+// loadImage produces, 4-byte pixels with alpha 255, the library filling in
+// the alpha as it goes. After the runs the minimum and median ratio of
+// loadImage to the bare decode is printed for PNG and JPEG (the goal is at
+// most 1.15).
 
 #include <benchmark/benchmark.h>
 #include <jpeglib.h>
@@ -56,7 +58,8 @@ const ImageFiles& files() {
 // A pixel buffer as the loader allocates it: uninitialised, never cleared.
 using PixelBuffer = std::unique_ptr<std::uint8_t[]>;
 
-// libpng alone: the rows of the file into one buffer.
+// libpng alone: the rows of the file into one buffer, an opaque alpha byte
+// after each pixel of a file without alpha.
 bool barePng(const std::string& path, PixelBuffer& out) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return false;
@@ -69,6 +72,8 @@ bool barePng(const std::string& path, PixelBuffer& out) {
   }
   png_init_io(png, file);
   png_read_info(png, info);
+  if ((png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) == 0) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  png_read_update_info(png, info);
   const png_uint_32 height = png_get_image_height(png, info);
   const std::size_t rowBytes = png_get_rowbytes(png, info);
   out.reset(new std::uint8_t[rowBytes * height]);
@@ -81,7 +86,7 @@ bool barePng(const std::string& path, PixelBuffer& out) {
   return true;
 }
 
-// libjpeg-turbo alone: RGB rows of the file into one buffer.
+// libjpeg-turbo alone: RGBA rows (alpha 255) of the file into one buffer.
 bool bareJpeg(const std::string& path, PixelBuffer& out) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return false;
@@ -91,9 +96,9 @@ bool bareJpeg(const std::string& path, PixelBuffer& out) {
   jpeg_create_decompress(&cinfo);
   jpeg_stdio_src(&cinfo, file);
   jpeg_read_header(&cinfo, TRUE);
-  cinfo.out_color_space = JCS_RGB;
+  cinfo.out_color_space = JCS_EXT_RGBA;
   jpeg_start_decompress(&cinfo);
-  const std::size_t rowBytes = static_cast<std::size_t>(cinfo.output_width) * 3;
+  const std::size_t rowBytes = static_cast<std::size_t>(cinfo.output_width) * 4;
   out.reset(new std::uint8_t[rowBytes * cinfo.output_height]);
   while (cinfo.output_scanline < cinfo.output_height) {
     JSAMPROW row = out.get() + rowBytes * cinfo.output_scanline;
