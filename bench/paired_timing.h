@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -88,10 +88,19 @@ struct Figures {
   double ratioMedian() const { return floorMedian > 0 ? workMedian / floorMedian : 0; }
 };
 
-// The last figures of every paired benchmark by name, in name order.
-inline std::map<std::string, Figures>& results() {
-  static std::map<std::string, Figures> figures;
+// The last figures of every paired benchmark, in the order they first ran.
+inline std::vector<std::pair<std::string, Figures>>& results() {
+  static std::vector<std::pair<std::string, Figures>> figures;
   return figures;
+}
+
+inline void keepFigures(const std::string& name, const Figures& figures) {
+  auto& all = results();
+  const auto found = std::find_if(all.begin(), all.end(), [&](const auto& entry) { return entry.first == name; });
+  if (found != all.end())
+    found->second = figures;
+  else
+    all.emplace_back(name, figures);
 }
 
 // `work` and `floor` each run once per iteration and return the CPU seconds
@@ -123,7 +132,7 @@ void runTimed(benchmark::State& state, const std::string& name, Work work, Floor
   state.counters["floor_min_ms"] = 1e3 * f.floorMin;
   state.counters["ratio_min"] = f.ratioMin();
   state.counters["ratio_median"] = f.ratioMedian();
-  results()[name] = f;
+  keepFigures(name, f);
 }
 
 // The two on the calling thread's CPU clock.
