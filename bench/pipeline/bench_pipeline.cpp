@@ -1,13 +1,16 @@
 // The rebuild and render pipeline of the style plug-ins (rs5 and the base
 // styles built beside it) on an offscreen Mesa context. For each style,
-// dRebuild of the sample coaster and of a 400-segment regular track
-// runs in one loop with its floor, the two alternating on thread CPU time: the
-// floor compiles as many display lists holding exactly the calls the rebuild
-// compiled, with the same arguments, replayed from a recording that
-// pipeline_census makes through the GL call recorder; so the floor does no
-// geometry work at all. Prints the minimum and median ratio rebuild / floor of
-// each track (goal at most 1.2), and times one frame of dRenderTrack over every
-// segment.
+// dRebuild of the sample coaster and of a 400-segment regular track (a check
+// run: of an 8-segment one) runs in one loop with its floor, the two
+// alternating on thread CPU time: the floor compiles as many display lists
+// holding exactly the calls the rebuild compiled, with the same arguments,
+// replayed from a recording that pipeline_census makes through the GL call
+// recorder; so the floor does no geometry work at all. Prints the minimum and
+// median ratio rebuild / floor of each track and the spread of the pairs'
+// ratios (goal at most 1.2), and times one frame of dRenderTrack over every
+// segment. One style is set up at a time: its plug-in, tracks, recordings and
+// floor lists all go before the next style's are made, as the cost of
+// compiling a list grows with the lists alive.
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
@@ -23,7 +26,7 @@
 #include <utility>
 #include <vector>
 
-#include "bench/pipeline/paired_timing.h"
+#include "bench/paired_timing.h"
 #include "bench/pipeline/scenarios.h"
 #include "host/core/host_environment.h"
 #include "host/core/plugin_module.h"
@@ -40,20 +43,22 @@ constexpr int kContextSize = 64;      // the frame benchmark rasterizes little
 constexpr double kGoal = 1.2;
 
 struct Scenario {
-  std::unique_ptr<host::RideRecords> ride;
+  std::shared_ptr<host::RideRecords> ride;
   ZrTrack track = nullptr;
   std::vector<ListStream> lists;
   std::vector<GLuint> floorLists;
   long vertices = 0;
 };
 
-// One style's plug-in with every benchmark track, built once before the
-// benchmarks run.
+// One style's plug-in with every benchmark track, set up when its first
+// benchmark runs.
 struct StyleBench {
   std::string name;
   std::string modulePath;
+  std::vector<std::string> scenarioNames;
   std::unique_ptr<host::PluginModule> module;
   std::map<std::string, Scenario> scenarios;
+  bool ready = false;  // set up, every scenario with its recording
 
   const host::PluginExports& plugin() const { return module->exports(); }
 };
@@ -63,6 +68,8 @@ struct Bench {
   host::HostEnvironment environment;
   std::filesystem::path dataFolder;
   std::vector<StyleBench> styles;
+  StyleBench* live = nullptr;  // the style set up now
+  bool failed = false;         // a style could not be set up
 };
 
 Bench* gBench = nullptr;
@@ -103,12 +110,13 @@ bool setUpStyle(Bench& bench, StyleBench& style) {
   }
   style.plugin().dInit();
   style.plugin().dUpdate(bench.environment.context());
-  for (const char* name : {"sample", "regular"}) {
+  for (const std::string& name : style.scenarioNames) {
     Scenario& scenario = style.scenarios[name];
     scenario.ride = pipeline_bench::makeScenario(name);
     scenario.track = style.plugin().dNewTrack(scenario.ride->ride());
     engine::RideRecord& ride = *scenario.ride->ride();
-    for (int i = 0; i < ride.supportCount; ++i) style.plugin().dAddSupport(scenario.track, &ride.supports[i]);
+    if (scenario.track)
+      for (int i = 0; i < ride.supportCount; ++i) style.plugin().dAddSupport(scenario.track, &ride.supports[i]);
     if (!scenario.track || !readCensus(style, name, bench.dataFolder, scenario.lists)) {
       std::cerr << "bench_pipeline: no recording of " << style.name << "'s " << name << " track's rebuild\n";
       return false;
@@ -135,23 +143,38 @@ bool setUp(Bench& bench) {
   glOrtho(-300, 300, -300, 300, -1000, 1000);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
+  return true;
+}
 
-  const auto modules = styleModules();
-  bench.styles.resize(modules.size());
-  for (std::size_t i = 0; i < modules.size(); ++i) {
-    bench.styles[i].name = modules[i].first;
-    bench.styles[i].modulePath = modules[i].second;
-    if (!setUpStyle(bench, bench.styles[i])) return false;
+// Frees all that a style holds: its tracks and their lists, the floor lists,
+// the recordings, and the plug-in with its models.
+void tearDownStyle(StyleBench& style) {
+  for (auto& entry : style.scenarios) {
+    Scenario& scenario = entry.second;
+    if (scenario.track) style.plugin().dDeleteTrack(scenario.track);
+    for (GLuint name : scenario.floorLists)
+      if (name != 0) glDeleteLists(name, 1);
   }
-  return !bench.styles.empty();
+  style.scenarios.clear();
+  if (style.module) style.plugin().dShutDown();
+  style.module.reset();
+  style.ready = false;
+}
+
+// Makes `style` the one style set up, tearing down the one before; false
+// when it cannot be set up.
+bool useStyle(Bench& bench, StyleBench& style) {
+  if (bench.live == &style) return style.ready;
+  if (bench.live) tearDownStyle(*bench.live);
+  bench.live = &style;
+  style.ready = setUpStyle(bench, style);
+  bench.failed = bench.failed || !style.ready;
+  return style.ready;
 }
 
 void tearDown(Bench& bench) {
-  for (StyleBench& style : bench.styles) {
-    if (!style.module) continue;
-    for (auto& entry : style.scenarios) style.plugin().dDeleteTrack(entry.second.track);
-    style.plugin().dShutDown();
-  }
+  if (bench.live) tearDownStyle(*bench.live);
+  bench.live = nullptr;
   std::error_code ignored;
   std::filesystem::remove_all(bench.dataFolder, ignored);
 }
@@ -204,8 +227,18 @@ void compileFloorLists(Scenario& scenario) {
   }
 }
 
+// The style's scenario, set up for the benchmark; null (the benchmark
+// skipped) when the style could not be set up.
+Scenario* scenarioFor(benchmark::State& state, StyleBench& style, const std::string& name) {
+  if (useStyle(*gBench, style)) return &style.scenarios.at(name);
+  state.SkipWithError("the style could not be set up");
+  return nullptr;
+}
+
 void BM_RebuildAgainstFloor(benchmark::State& state, StyleBench* style, const std::string& name) {
-  Scenario& scenario = style->scenarios.at(name);
+  Scenario* found = scenarioFor(state, *style, name);
+  if (found == nullptr) return;
+  Scenario& scenario = *found;
   paired_timing::run(
       state, style->name + " " + name + " track",
       [&] {
@@ -228,7 +261,9 @@ void drawFrame(const StyleBench& style, const Scenario& scenario) {
 }
 
 void BM_RenderFrame(benchmark::State& state, StyleBench* style, const std::string& name) {
-  Scenario& scenario = style->scenarios.at(name);
+  Scenario* found = scenarioFor(state, *style, name);
+  if (found == nullptr) return;
+  Scenario& scenario = *found;
   style->plugin().dRebuild(scenario.track);
   drawFrame(*style, scenario);  // Mesa prepares its drawing state on the first frame
   for (auto _ : state) drawFrame(*style, scenario);
@@ -245,26 +280,32 @@ int main(int argc, char** argv) {
     tearDown(bench);
     return 1;
   }
-  // A fixed number of pairs, whatever --benchmark_min_time says, so that even
-  // a short run's median stands on enough of them; ZR_BENCH_QUICK=1 (the test
-  // script's brief run over every style) takes fewer.
-  const char* quickSetting = std::getenv("ZR_BENCH_QUICK");
-  const bool quick = quickSetting != nullptr && std::string(quickSetting) == "1";
-  const std::pair<const char*, int> pairs[] = {{"sample", quick ? 10 : 40}, {"regular", quick ? 3 : 12}};
-  for (StyleBench& style : bench.styles) {
+  // A fixed number of pairs, whatever --benchmark_min_time says. The quick
+  // run's few pairs of the regular track give an indicative ratio only; a
+  // check run rebuilds the short track in place of the regular one.
+  const bool check = paired_timing::runKind() == paired_timing::RunKind::Check;
+  const std::pair<std::string, int> pairs[] = {{"sample", paired_timing::pairsOf(60, 20)},
+                                               {check ? "short" : "regular", paired_timing::pairsOf(20, 3)}};
+  const auto modules = styleModules();
+  bench.styles.resize(modules.size());
+  for (std::size_t i = 0; i < modules.size(); ++i) {
+    StyleBench& style = bench.styles[i];
+    style.name = modules[i].first;
+    style.modulePath = modules[i].second;
     for (const auto& [name, count] : pairs) {
+      style.scenarioNames.push_back(name);
       const std::string suffix = "/" + style.name + "/" + name;
-      benchmark::RegisterBenchmark(("RebuildAgainstFloor" + suffix).c_str(), BM_RebuildAgainstFloor, &style,
-                                   std::string(name))
+      benchmark::RegisterBenchmark(("RebuildAgainstFloor" + suffix).c_str(), BM_RebuildAgainstFloor, &style, name)
           ->Iterations(count)
           ->Unit(benchmark::kMillisecond);
-      benchmark::RegisterBenchmark(("RenderFrame" + suffix).c_str(), BM_RenderFrame, &style, std::string(name))
+      paired_timing::onceInCheckRun(
+          benchmark::RegisterBenchmark(("RenderFrame" + suffix).c_str(), BM_RenderFrame, &style, name))
           ->Unit(benchmark::kMillisecond);
     }
   }
   benchmark::RunSpecifiedBenchmarks();
-  paired_timing::printSummary("rebuild", kGoal);
+  paired_timing::printSummary("rebuild", "thread CPU time", kGoal);
   tearDown(bench);
   benchmark::Shutdown();
-  return 0;
+  return bench.failed || bench.styles.empty() ? 1 : 0;
 }

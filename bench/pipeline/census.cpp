@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: pipeline_census PLUGIN SCENARIO DATA_FOLDER\n");
     return 2;
   }
-  std::unique_ptr<host::RideRecords> ride = pipeline_bench::makeScenario(argv[2]);
+  const std::shared_ptr<host::RideRecords> ride = pipeline_bench::makeScenario(argv[2]);
   host::HostEnvironment environment;
   std::string error;
   std::unique_ptr<host::PluginModule> module = host::PluginModule::load(argv[1], error);

@@ -9,6 +9,7 @@ namespace pipeline_bench {
 namespace {
 
 constexpr int kRegularSegments = 400;
+constexpr int kShortSegments = 8;  // each kind of segment once
 constexpr int kRegularPoints = 60;
 // Trackside builders sample every 40 points (the low drive tyres every 80) and
 // stop 24 points short of the end: 160 points give each of them two samples.
@@ -47,7 +48,7 @@ void layOneSegment(host::TrackBuilder& builder, std::vector<host::SegmentPlan>& 
 }
 
 // Straights and gentle banked curves in turn; every kind of fitting recurs.
-std::unique_ptr<host::RideRecords> makeRegularTrack() {
+std::unique_ptr<host::RideRecords> makeRegularTrack(int segmentCount) {
   struct Kind {
     host::SegmentStyle style;
     bool fitting;
@@ -60,7 +61,7 @@ std::unique_ptr<host::RideRecords> makeRegularTrack() {
   constexpr int kCycleLength = static_cast<int>(sizeof cycle / sizeof cycle[0]);
   host::TrackBuilder builder({0.0f, 10.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
   std::vector<host::SegmentPlan> segments;
-  for (int s = 0; s < kRegularSegments; ++s) {
+  for (int s = 0; s < segmentCount; ++s) {
     const Kind& kind = cycle[s % kCycleLength];
     layOneSegment(builder, segments, s % 2 == 0, kind.fitting ? kFittingPoints : kRegularPoints, kind.style);
   }
@@ -98,9 +99,15 @@ bool readArray(std::FILE* in, std::vector<T>& values) {
 
 }  // namespace
 
-std::unique_ptr<host::RideRecords> makeScenario(const std::string& name) {
-  if (name == "sample") return host::makeSampleCoaster().ride;
-  if (name == "regular") return makeRegularTrack();
+std::shared_ptr<host::RideRecords> makeScenario(const std::string& name) {
+  if (name == "sample") {
+    // The records point at the coaster's station sub-tracks: they share the
+    // ownership of the whole coaster.
+    auto coaster = std::make_shared<host::SampleCoaster>(host::makeSampleCoaster());
+    return std::shared_ptr<host::RideRecords>(coaster, coaster->ride.get());
+  }
+  if (name == "regular") return makeRegularTrack(kRegularSegments);
+  if (name == "short") return makeRegularTrack(kShortSegments);
   return nullptr;
 }
 

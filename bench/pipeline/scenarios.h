@@ -14,8 +14,10 @@ namespace pipeline_bench {
 
 // "sample": the sample coaster; "regular": 400 segments of 60 points, with
 // brakes, drive tyres, linear motors and lift tyres on segments of 160 points
-// (at least two samples for every trackside builder).
-std::unique_ptr<host::RideRecords> makeScenario(const std::string& name);
+// (at least two samples for every trackside builder); "short": the first 8
+// segments of "regular", one of each kind. The pointer keeps alive
+// everything the records point at.
+std::shared_ptr<host::RideRecords> makeScenario(const std::string& name);
 
 // The GL calls a rebuild compiles into its lists, replayed by the floor. Every
 // entry point the rebuild may compile has an operation; the census refuses a

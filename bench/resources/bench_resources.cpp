@@ -1,8 +1,10 @@
 // Image loading against a bare decode of the same file, the two alternating
 // on thread CPU time, and rs5's dUpdate. The bare decode is the floor: the
-// library alone decoding the file's RGB rows into an uninitialised buffer.
-// After the runs the minimum and median ratio of loadImage to the bare decode
-// is printed for PNG and JPEG (the goal is at most 1.15).
+// library alone decoding the file into an uninitialised buffer in the layout
+// loadImage produces, 4-byte pixels with alpha 255, the library filling in
+// the alpha as it goes. After the runs the minimum and median ratio of
+// loadImage to the bare decode is printed for PNG and JPEG (the goal is at
+// most 1.15).
 
 #include <benchmark/benchmark.h>
 #include <jpeglib.h>
@@ -15,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/pipeline/paired_timing.h"
+#include "bench/paired_timing.h"
 #include "engine/resources/texture.h"
 #include "host/core/host_environment.h"
 #include "host/core/plugin_module.h"
@@ -25,20 +27,22 @@
 
 namespace {
 
-constexpr std::uint32_t kSide = 1024;
+// The side of the square images: 1024, a check run's 64.
+std::uint32_t imageSide() { return paired_timing::byRunKind(1024u, 1024u, 64u); }
 
-// The two 1024 × 1024 files, written once.
+// The two files, written once.
 struct ImageFiles {
   std::string png = fixtures::tempPath("bench.png");
   std::string jpeg = fixtures::tempPath("bench.jpg");
   ImageFiles() {
-    const fixtures::Bytes rgb = fixtures::patternRgb(kSide, kSide, 7);
+    const std::uint32_t side = imageSide();
+    const fixtures::Bytes rgb = fixtures::patternRgb(side, side, 7);
     fixtures::PngSpec spec;
-    spec.width = kSide;
-    spec.height = kSide;
+    spec.width = side;
+    spec.height = side;
     spec.data = rgb;
     fixtures::writeFile(png, fixtures::pngBytes(spec));
-    fixtures::writeFile(jpeg, fixtures::jpegBytes(kSide, kSide, 3, rgb, 90));
+    fixtures::writeFile(jpeg, fixtures::jpegBytes(side, side, 3, rgb, 90));
   }
   ~ImageFiles() {
     std::remove(png.c_str());
@@ -54,7 +58,8 @@ const ImageFiles& files() {
 // A pixel buffer as the loader allocates it: uninitialised, never cleared.
 using PixelBuffer = std::unique_ptr<std::uint8_t[]>;
 
-// libpng alone: the rows of the file into one buffer.
+// libpng alone: the rows of the file into one buffer, an opaque alpha byte
+// after each pixel of a file without alpha.
 bool barePng(const std::string& path, PixelBuffer& out) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return false;
@@ -67,6 +72,8 @@ bool barePng(const std::string& path, PixelBuffer& out) {
   }
   png_init_io(png, file);
   png_read_info(png, info);
+  if ((png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) == 0) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  png_read_update_info(png, info);
   const png_uint_32 height = png_get_image_height(png, info);
   const std::size_t rowBytes = png_get_rowbytes(png, info);
   out.reset(new std::uint8_t[rowBytes * height]);
@@ -79,7 +86,7 @@ bool barePng(const std::string& path, PixelBuffer& out) {
   return true;
 }
 
-// libjpeg-turbo alone: RGB rows of the file into one buffer.
+// libjpeg-turbo alone: RGBA rows (alpha 255) of the file into one buffer.
 bool bareJpeg(const std::string& path, PixelBuffer& out) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return false;
@@ -89,9 +96,9 @@ bool bareJpeg(const std::string& path, PixelBuffer& out) {
   jpeg_create_decompress(&cinfo);
   jpeg_stdio_src(&cinfo, file);
   jpeg_read_header(&cinfo, TRUE);
-  cinfo.out_color_space = JCS_RGB;
+  cinfo.out_color_space = JCS_EXT_RGBA;
   jpeg_start_decompress(&cinfo);
-  const std::size_t rowBytes = static_cast<std::size_t>(cinfo.output_width) * 3;
+  const std::size_t rowBytes = static_cast<std::size_t>(cinfo.output_width) * 4;
   out.reset(new std::uint8_t[rowBytes * cinfo.output_height]);
   while (cinfo.output_scanline < cinfo.output_height) {
     JSAMPROW row = out.get() + rowBytes * cinfo.output_scanline;
@@ -120,11 +127,13 @@ void loadAgainstBareDecode(benchmark::State& state, const std::string& name, con
   if (!ok) state.SkipWithError("a load or decode failed");
 }
 
+std::string sizeName() { return std::to_string(imageSide()) + " x " + std::to_string(imageSide()); }
+
 void BM_LoadImagePng(benchmark::State& state) {
-  loadAgainstBareDecode<barePng>(state, "PNG 1024 x 1024", files().png);
+  loadAgainstBareDecode<barePng>(state, "PNG " + sizeName(), files().png);
 }
 void BM_LoadImageJpeg(benchmark::State& state) {
-  loadAgainstBareDecode<bareJpeg>(state, "JPEG 1024 x 1024", files().jpeg);
+  loadAgainstBareDecode<bareJpeg>(state, "JPEG " + sizeName(), files().jpeg);
 }
 
 // rs5's dUpdate on the sample data: five textures and 58 models, every call
@@ -149,17 +158,19 @@ void BM_UpdateRs5(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 
-BENCHMARK(BM_LoadImagePng)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadImageJpeg)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UpdateRs5)->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // A fixed number of pairs, whatever --benchmark_min_time says.
+  const int pairs = paired_timing::pairsOf(100, 30);
+  benchmark::RegisterBenchmark("LoadImagePng", BM_LoadImagePng)->Iterations(pairs)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("LoadImageJpeg", BM_LoadImageJpeg)->Iterations(pairs)->Unit(benchmark::kMillisecond);
+  paired_timing::onceInCheckRun(benchmark::RegisterBenchmark("UpdateRs5", BM_UpdateRs5))
+      ->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
-  paired_timing::printSummary("loadImage", 1.15);
+  paired_timing::printSummary("loadImage", "thread CPU time", 1.15);
   benchmark::Shutdown();
   return 0;
 }

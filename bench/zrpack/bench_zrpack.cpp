@@ -1,14 +1,25 @@
-// Packs and unpacks a generated add-on and, in the same run, tar with bzip2 -9 on
-// the same files, reporting our time over theirs ("ratio") and the peak heap the
-// pack tool holds over the entry stream's size ("peak_per_stream").
+// Packs and unpacks a generated add-on against the tools a user would take
+// instead, on the same files: tar piped into bzip2 -9 (pack) and bzip2 -d
+// piped into tar x (unpack). Each benchmark alternates the two and compares
+// their CPU time, the pack tool's on its thread and the tools' as their
+// processes report it when they end; it prints the minimum and median ratio
+// and the spread of the pairs' ratios, with the peak heap the pack tool holds
+// over the entry stream's size ("peak_per_stream").
 //
-// The add-on is ZR_PACK_BENCH_MB megabytes (default 4, for CI). The full
-// measurement is 50 MB:
-//   ZR_PACK_BENCH_MB=50 build/out/bench_zrpack
+// The add-on is 50 MB, about what a user's add-on folder holds; the test
+// script's quick run (ZR_BENCH_QUICK=1) takes 4 MB and a check run
+// (ZR_BENCH_CHECK=1) 1 MB. ZR_PACK_BENCH_MB sets another size:
+//   ZR_PACK_BENCH_MB=80 build/out/bench_zrpack
+
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/paired_timing.h"
 #include "tests/zrpack/fixtures/pack_fixtures.h"
 #include "tools/zrpack/pack/packer.h"
 #include "tools/zrpack/pack/unpacker.h"
@@ -66,12 +78,12 @@ namespace {
 namespace fs = std::filesystem;
 using zrpack::fixtures::Bytes;
 using zrpack::fixtures::TempFolder;
-using Clock = std::chrono::steady_clock;
 
 std::size_t addOnBytes() {
+  const long byKind = paired_timing::byRunKind(50L, 4L, 1L);
   const char* megabytes = std::getenv("ZR_PACK_BENCH_MB");
-  long mb = megabytes != nullptr ? std::atol(megabytes) : 4;
-  return static_cast<std::size_t>(mb > 0 ? mb : 4) << 20;
+  const long mb = megabytes != nullptr ? std::atol(megabytes) : byKind;
+  return static_cast<std::size_t>(mb > 0 ? mb : byKind) << 20;
 }
 
 // The add-on: objects whose models name textures of mixed sizes (many small,
@@ -110,6 +122,8 @@ struct AddOn {
     }
     fileList = work.path() + "files.txt";
   }
+
+  std::string megabytes() const { return std::to_string((bytes + (1 << 19)) >> 20) + " MB"; }
 };
 
 const AddOn& addOn() {
@@ -117,14 +131,64 @@ const AddOn& addOn() {
   return instance;
 }
 
-double secondsOf(Clock::duration duration) {
-  return std::chrono::duration<double>(duration).count();
+using Arguments = std::vector<std::string>;
+
+double cpuSeconds(const rusage& usage) {
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-double timeCommand(const std::string& command) {
-  Clock::time_point start = Clock::now();
-  if (std::system(command.c_str()) != 0) std::abort();
-  return secondsOf(Clock::now() - start);
+// Starts `arguments` (found on the path) with the file actions given.
+pid_t spawn(const Arguments& arguments, const posix_spawn_file_actions_t& actions) {
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) std::abort();
+  return pid;
+}
+
+// Runs `first | second`, the second's standard output into the file `output`
+// (unchanged when empty), with no shell between; returns the CPU time, user
+// and system, that the two processes took. Aborts when either fails.
+double pipeCpuSeconds(const Arguments& first, const Arguments& second, const std::string& output = "") {
+  int ends[2];
+  if (pipe(ends) != 0) std::abort();
+  posix_spawn_file_actions_t writer;
+  posix_spawn_file_actions_init(&writer);
+  posix_spawn_file_actions_adddup2(&writer, ends[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&writer, ends[0]);
+  posix_spawn_file_actions_addclose(&writer, ends[1]);
+  posix_spawn_file_actions_t reader;
+  posix_spawn_file_actions_init(&reader);
+  posix_spawn_file_actions_adddup2(&reader, ends[0], STDIN_FILENO);
+  posix_spawn_file_actions_addclose(&reader, ends[0]);
+  posix_spawn_file_actions_addclose(&reader, ends[1]);
+  if (!output.empty())
+    posix_spawn_file_actions_addopen(&reader, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const pid_t pids[] = {spawn(first, writer), spawn(second, reader)};
+  posix_spawn_file_actions_destroy(&writer);
+  posix_spawn_file_actions_destroy(&reader);
+  close(ends[0]);
+  close(ends[1]);
+  double seconds = 0;
+  for (pid_t pid : pids) {
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
+    seconds += cpuSeconds(usage);
+  }
+  return seconds;
+}
+
+// tar | bzip2 -9 over the add-on's files into `tarball`.
+double tarAndBzip2(const AddOn& add, const std::string& tarball) {
+  return pipeCpuSeconds({"tar", "-cf", "-", "-C", add.game.path(), "-T", add.fileList}, {"bzip2", "-9"}, tarball);
+}
+
+// bzip2 -d | tar x of `tarball` into `folder`.
+double bunzip2AndUntar(const std::string& tarball, const std::string& folder) {
+  return pipeCpuSeconds({"bzip2", "-d", "-c", tarball}, {"tar", "-xf", "-", "-C", folder});
 }
 
 void emptyFolder(const std::string& folder) {
@@ -132,11 +196,7 @@ void emptyFolder(const std::string& folder) {
   fs::create_directories(folder);
 }
 
-void reportCounters(benchmark::State& state, double ours, double theirs, std::size_t peak,
-                    std::size_t stream) {
-  state.counters["zrpack_s"] = ours / static_cast<double>(state.iterations());
-  state.counters["tar_bzip2_s"] = theirs / static_cast<double>(state.iterations());
-  state.counters["ratio"] = ours / theirs;
+void reportCounters(benchmark::State& state, std::size_t peak, std::size_t stream) {
   state.counters["stream_MB"] = static_cast<double>(stream) / (1 << 20);
   state.counters["peak_MB"] = static_cast<double>(peak) / (1 << 20);
   state.counters["peak_per_stream"] = static_cast<double>(peak) / static_cast<double>(stream);
@@ -151,67 +211,75 @@ std::size_t heapPeakOf(Run run) {
   return peakBytes.load() - before;
 }
 
+// The thread CPU time `run` takes.
+template <typename Run>
+double threadSecondsOf(Run run) {
+  const double start = paired_timing::threadSeconds();
+  run();
+  return paired_timing::threadSeconds() - start;
+}
+
 void BM_Pack(benchmark::State& state) {
   const AddOn& add = addOn();
-  std::string pack = add.work.path() + "addon.zrpack";
-  std::string tarball = add.work.path() + "addon.tar.bz2";
-  double ours = 0, theirs = 0;
+  const std::string pack = add.work.path() + "addon.zrpack";
+  const std::string tarball = add.work.path() + "addon.tar.bz2";
   std::size_t peak = 0, stream = 0;
-  for (auto _ : state) {
-    zrpack::PackRequest request{add.game.path(), add.items, "", pack, 0};
-    Clock::time_point start = Clock::now();
+  bool ok = true;
+  auto ours = [&] {
+    const zrpack::PackRequest request{add.game.path(), add.items, "", pack, 0};
     zrpack::PackResult result;
-    peak = std::max(peak, heapPeakOf([&] { result = zrpack::buildPack(request); }));
-    double seconds = secondsOf(Clock::now() - start);
-    if (result.status != zrpack::PackStatus::Written || !result.leftOut.empty()) {
-      state.SkipWithError("packing failed");
-      return;
-    }
+    const double seconds =
+        threadSecondsOf([&] { peak = std::max(peak, heapPeakOf([&] { result = zrpack::buildPack(request); })); });
+    ok = ok && result.status == zrpack::PackStatus::Written && result.leftOut.empty();
     stream = result.streamSize;
-    ours += seconds;
-    theirs += timeCommand("tar -cf - -C '" + add.game.path() + "' -T '" + add.fileList +
-                          "' | bzip2 -9 > '" + tarball + "'");
-    state.SetIterationTime(seconds);
-  }
-  reportCounters(state, ours, theirs, peak, stream);
+    return seconds;
+  };
+  paired_timing::runTimed(state, "pack " + add.megabytes() + " against tar | bzip2 -9", ours,
+                          [&] { return tarAndBzip2(add, tarball); });
+  if (!ok) return state.SkipWithError("packing failed");
+  reportCounters(state, peak, stream);
   state.SetBytesProcessed(static_cast<std::int64_t>(add.bytes) * state.iterations());
 }
 
 void BM_Unpack(benchmark::State& state) {
   const AddOn& add = addOn();
-  std::string pack = add.work.path() + "addon.zrpack";
-  std::string tarball = add.work.path() + "addon.tar.bz2";
-  zrpack::PackResult packed = zrpack::buildPack({add.game.path(), add.items, "", pack, 0});
-  timeCommand("tar -cf - -C '" + add.game.path() + "' -T '" + add.fileList + "' | bzip2 -9 > '" +
-              tarball + "'");
-  std::string ourFolder = add.work.path() + "ours/";
-  std::string theirFolder = add.work.path() + "theirs/";
-  double ours = 0, theirs = 0;
+  const std::string pack = add.work.path() + "addon.zrpack";
+  const std::string tarball = add.work.path() + "addon.tar.bz2";
+  const zrpack::PackResult packed = zrpack::buildPack({add.game.path(), add.items, "", pack, 0});
+  tarAndBzip2(add, tarball);
+  const std::string ourFolder = add.work.path() + "ours/";
+  const std::string theirFolder = add.work.path() + "theirs/";
   std::size_t peak = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
+  bool ok = packed.status == zrpack::PackStatus::Written;
+  auto ours = [&] {
     emptyFolder(ourFolder);
-    emptyFolder(theirFolder);
-    state.ResumeTiming();
-    Clock::time_point start = Clock::now();
     zrpack::UnpackResult result;
-    peak = std::max(peak, heapPeakOf([&] { result = zrpack::unpackPack(ourFolder, pack); }));
-    double seconds = secondsOf(Clock::now() - start);
-    if (result.status != zrpack::UnpackStatus::Unpacked) {
-      state.SkipWithError("unpacking failed");
-      return;
-    }
-    ours += seconds;
-    theirs += timeCommand("bzip2 -d -c '" + tarball + "' | tar -xf - -C '" + theirFolder + "'");
-    state.SetIterationTime(seconds);
-  }
-  reportCounters(state, ours, theirs, peak, packed.streamSize);
+    const double seconds = threadSecondsOf(
+        [&] { peak = std::max(peak, heapPeakOf([&] { result = zrpack::unpackPack(ourFolder, pack); })); });
+    ok = ok && result.status == zrpack::UnpackStatus::Unpacked;
+    return seconds;
+  };
+  auto theirs = [&] {
+    emptyFolder(theirFolder);
+    return bunzip2AndUntar(tarball, theirFolder);
+  };
+  paired_timing::runTimed(state, "unpack " + add.megabytes() + " against bzip2 -d | tar x", ours, theirs);
+  if (!ok) return state.SkipWithError("unpacking failed");
+  reportCounters(state, peak, packed.streamSize);
   state.SetBytesProcessed(static_cast<std::int64_t>(add.bytes) * state.iterations());
 }
 
-BENCHMARK(BM_Pack)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Unpack)->UseManualTime()->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // A fixed number of pairs, whatever --benchmark_min_time says.
+  const int pairs = paired_timing::pairsOf(15, 15);
+  benchmark::RegisterBenchmark("Pack", BM_Pack)->Iterations(pairs)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Unpack", BM_Unpack)->Iterations(pairs)->Unit(benchmark::kMillisecond);
+  benchmark::RunSpecifiedBenchmarks();
+  paired_timing::printSummary("zrpack", "CPU time (zrpack's thread; the tools' processes)", 0);
+  benchmark::Shutdown();
+  return 0;
+}
