@@ -60,22 +60,7 @@ TEST_F(WoodenCarried, ChainStripAtEachStylesHeight) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.style.name);
     use(c.style);
-    const auto strips = drawOn(places().drawChainStrip, 100, 6);
-    ASSERT_EQ(strips.size(), 1u);
-    EXPECT_EQ(strips[0].mode, static_cast<GLenum>(GL_TRIANGLE_STRIP));
-    ASSERT_EQ(strips[0].vertices.size(), 6u);  // point 0 and samples at 50 and 99
-    const float zs[] = {0, 50, 99};
-    for (int k = 0; k < 3; ++k) {
-      const glrec::Vertex& a = strips[0].vertices[2 * k];
-      const glrec::Vertex& b = strips[0].vertices[2 * k + 1];
-      EXPECT_FLOAT_EQ(a.object[2], zs[k]);
-      EXPECT_FLOAT_EQ(x(a), 0.075f);
-      EXPECT_FLOAT_EQ(a.texCoord[0], 0.0f);
-      EXPECT_FLOAT_EQ(x(b), -0.425f);
-      EXPECT_FLOAT_EQ(b.texCoord[0], 1.0f);
-      EXPECT_FLOAT_EQ(y(a), c.height);
-      EXPECT_FLOAT_EQ(y(b), c.height);
-    }
+    expectChainStrip(0.075f, 0, -0.425f, 1, c.height);
   }
 }
 

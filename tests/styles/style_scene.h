@@ -624,6 +624,30 @@ class PieceScene : public StyleScene {
     return out;
   }
 
+  // The chain strip over segment 1 (100 points of a chain lift): one strip of
+  // the pairs at point 0 and at the samples 50 and 99, each pair's first
+  // vertex at x firstX with U firstU, its second at secondX with secondU,
+  // both at `height`, V falling by 10 a sample.
+  void expectChainStrip(float firstX, float firstU, float secondX, float secondU, float height) {
+    const std::vector<Primitive> strips = drawOn(engine::stylePlaces().drawChainStrip, 100, 6);
+    ASSERT_EQ(strips.size(), 1u);
+    EXPECT_EQ(strips[0].mode, static_cast<GLenum>(GL_TRIANGLE_STRIP));
+    ASSERT_EQ(strips[0].vertices.size(), 6u);
+    const float zs[] = {0, 50, 99};
+    for (int k = 0; k < 3; ++k) {
+      const glrec::Vertex& a = strips[0].vertices[2 * k];
+      const glrec::Vertex& b = strips[0].vertices[2 * k + 1];
+      EXPECT_FLOAT_EQ(a.object[2], zs[k]);
+      EXPECT_FLOAT_EQ(a.object[0], firstX);
+      EXPECT_FLOAT_EQ(a.texCoord[0], firstU);
+      EXPECT_FLOAT_EQ(b.object[0], secondX);
+      EXPECT_FLOAT_EQ(b.texCoord[0], secondU);
+      EXPECT_FLOAT_EQ(a.object[1], height);
+      EXPECT_FLOAT_EQ(b.object[1], height);
+      EXPECT_FLOAT_EQ(a.texCoord[1], 10.0f - 10.0f * k);
+    }
+  }
+
   // Casts shadows along -z onto a far wall, which keeps their x and y.
   void shadowsOnAFarWall() {
     scene.groundPlane = engine::Plane{{0, 0, 1}, -1000};
