@@ -77,8 +77,7 @@ TEST_F(WoodenCarried, TroughStripsAtEachStylesSection) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.style.name);
     use(c.style);
-    const styletest::Extents strips[] = {{0.45f, c.a, 0.45f, c.b}, {0.45f, c.a, 0.1f, c.a},      {0.1f, c.c, 0.1f, c.d},
-                  {-0.45f, c.c, -0.45f, c.d}, {0.1f, c.c, -0.05f, c.c}, {-0.325f, c.c, -0.45f, c.c}};
+    const std::vector<styletest::Extents> strips = styletest::troughEdges(c.a, c.b, c.c, c.d);
     scene.setSegmentCount(3);
     segment(2, 60);  // no lift after segment 1
     for (const auto* piece : {&places().drawLiftMechanismHigh, &places().drawLiftMechanismLow}) {
@@ -87,7 +86,7 @@ TEST_F(WoodenCarried, TroughStripsAtEachStylesSection) {
       scene.track.liftRunOpen = 0;
       const auto drawnStrips = (drawOn(*piece, 400, 6), unmarked());
       // The ledge alone is textured.
-      styletest::expectTroughStrips(drawnStrips, {strips, strips + (high ? 6 : 4)}, 1, high ? "high" : "low");
+      styletest::expectTroughStrips(drawnStrips, {strips.begin(), strips.begin() + (high ? 6 : 4)}, 1, high ? "high" : "low");
       const auto motors = placedModels();
       ASSERT_EQ(motors.size(), 1u);
       EXPECT_EQ(motors[0].marker, kLiftMotor);

@@ -448,16 +448,6 @@ TEST_F(WoodenPieces, WalkwayTypesOfTheFittings) {
 
 // ---- frame supports ------------------------------------------------------------
 
-engine::SupportRecord supportAt(int segment, int point, int type, TrackPoint& frame, int connector = 0) {
-  engine::SupportRecord support{};
-  support.segment = segment;
-  support.point = point;
-  support.supportType = type;
-  support.connectorType = connector;
-  support.frame = &frame;
-  return support;
-}
-
 // Types 0 to 3 snap to the 80-point sampling, write the snapped point back
 // and get a level frame the style's depth below the banked track point.
 TEST_F(WoodenPieces, FrameSupportsSnapWriteBackAndStayLevel) {
@@ -475,9 +465,7 @@ TEST_F(WoodenPieces, FrameSupportsSnapWriteBackAndStayLevel) {
       for (const Case& c : cases) {
         SCOPED_TRACE("depth " + std::to_string(style.second) + ", type " + std::to_string(type) + ", point " +
                      std::to_string(c.point));
-        TrackPoint frame{};
-        engine::SupportRecord support = supportAt(1, c.point, type, frame);
-        EXPECT_EQ(engine::placeSupport(scene.track, support), 0);
+        const engine::SupportRecord support = placeSupport(1, c.point, type, 0);
         EXPECT_EQ(support.segment, c.segment);
         EXPECT_EQ(support.point, c.snapped);
         const TrackPoint& at = scene.points(c.segment)[c.snapped];
@@ -491,12 +479,9 @@ TEST_F(WoodenPieces, FrameSupportsSnapWriteBackAndStayLevel) {
     }
     // Empty and unknown types: nothing written, still 0.
     for (const int type : {-1, 6}) {
-      TrackPoint frame{};
-      frame.bank = 7;
-      engine::SupportRecord support = supportAt(1, 35, type, frame);
-      EXPECT_EQ(engine::placeSupport(scene.track, support), 0);
+      const engine::SupportRecord support = placeSupport(1, 35, type, 0);
       EXPECT_EQ(support.point, 35);
-      EXPECT_EQ(frame.bank, 7.0f);
+      EXPECT_EQ(frame.bank, kUnwritten);
     }
   }
   // A sloped track still gives a level frame facing along it.
@@ -507,9 +492,7 @@ TEST_F(WoodenPieces, FrameSupportsSnapWriteBackAndStayLevel) {
   }
   use(rs12::places);
   scene.setSegment(1, sloped);
-  TrackPoint frame{};
-  engine::SupportRecord support = supportAt(1, 35, 0, frame);
-  engine::placeSupport(scene.track, support);
+  placeSupport(1, 35, 0, 0);
   expectNear(frame.up, {0, 1, 0}, "sloped up");
   expectNear(frame.forward, {0, 0, 1}, "sloped forward");
   expectNear(frame.position, {0, -0.4f, 80 + 0.3f}, "0.5 along the sloped up axis");
@@ -527,9 +510,7 @@ TEST_F(WoodenPieces, TypesFourAndFiveKeepTheirRecord) {
   for (const auto& c : cases) {
     use(c.places);
     for (const int type : {4, 5}) {
-      TrackPoint frame{};
-      engine::SupportRecord support = supportAt(1, 35, type, frame, 8);
-      EXPECT_EQ(engine::placeSupport(scene.track, support), 0);
+      const engine::SupportRecord support = placeSupport(1, 35, type, 8);
       EXPECT_EQ(support.segment, 1) << type;
       EXPECT_EQ(support.point, 35) << type;
       expectNear(frame.position, c.position, "type " + std::to_string(type));
@@ -713,24 +694,9 @@ TEST_F(WoodenPieces, TrackBodiesTurnSingleDriveTyres) {
 // A rolling station (segment 2) rolled by 30 degrees: both rolling sections
 // turn about a pivot 2 above the track with the pivot flag set, 2 below without.
 TEST_F(WoodenPieces, RollingStationTurnsAboutAPivotTwoFromTheTrack) {
-  engine::Matrix4 station;
-  engine::identityMatrix(station);
-  scene.ride.stationMatrix = &station;
-  scene.ride.rollAngles[0] = 30.0f;
-  scene.setSegmentCount(4);
-  for (int s = 1; s < 4; ++s) segment(s, 60, s == 2 ? 1 : 0);
-  scene.trackRecord->stationIndex = 1;  // segment 2
-  scene.trackRecord->station.stationKind = 2;
   for (StylePlaces (*style)() : {rs12::places, rs9::places}) {
     use(style);
-    for (const auto& [flag, pivot] : {std::pair{1, 2.0f}, std::pair{0, -2.0f}}) {
-      scene.trackRecord->station.rollPivotFlag = flag;
-      glrec::Recorder::instance().clearCalls();
-      places().renderStation(scene.track, 0.0f);
-      const auto translations = glrec::callsOf(glrec::Recorder::instance().calls(), glrec::Fn::glTranslatef);
-      ASSERT_EQ(translations.size(), 2u) << "one per rolling section";
-      for (const glrec::Call* t : translations) EXPECT_FLOAT_EQ(t->floatArg(1), pivot);
-    }
+    expectRollingPivot(2.0f);
   }
 }
 

@@ -102,8 +102,7 @@ TEST_F(Carried, TroughStripsAtEachStylesSection) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.style.name);
     use(c.style);
-    const styletest::Extents strips[] = {{0.45f, c.a, 0.45f, c.b}, {0.45f, c.a, 0.1f, c.a},      {0.1f, c.c, 0.1f, c.d},
-                  {-0.45f, c.c, -0.45f, c.d}, {0.1f, c.c, -0.05f, c.c}, {-0.325f, c.c, -0.45f, c.c}};
+    const std::vector<styletest::Extents> strips = styletest::troughEdges(c.a, c.b, c.c, c.d);
     scene.setSegmentCount(3);
     segment(2, 60);  // no lift after segment 1
     const StylePlaces& p = railtest::testStyle().places;
@@ -112,7 +111,7 @@ TEST_F(Carried, TroughStripsAtEachStylesSection) {
       SCOPED_TRACE(high ? "high" : "low");
       const auto drawn = drawOn(*piece, 400, 6);
       // The ledge alone is textured.
-      styletest::expectTroughStrips(drawn, {strips, strips + (high ? 6 : 4)}, 1, high ? "high" : "low");
+      styletest::expectTroughStrips(drawn, {strips.begin(), strips.begin() + (high ? 6 : 4)}, 1, high ? "high" : "low");
       if (!high) {
         EXPECT_EQ(!railtest::byteColours().empty(), c.lowInByteShades);
       }
@@ -494,25 +493,10 @@ TEST_F(Carried, RollingStationTurnsAboutEachStylesPivot) {
     float pivot;
   } cases[] = {{kRs7, 3},  {kRs17, 3}, {kRs18, 3}, {kRs19, 3},
                {kRs8, 2},  {kRs10, 2}, {kRs11, 2}, {kRs16, 2}};
-  engine::Matrix4 station;
-  engine::identityMatrix(station);
-  scene.ride.stationMatrix = &station;
-  scene.ride.rollAngles[0] = 30.0f;
-  scene.setSegmentCount(4);
-  for (int s = 1; s < 4; ++s) segment(s, 60, s == 2 ? 1 : 0);
-  scene.trackRecord->stationIndex = 1;  // segment 2
-  scene.trackRecord->station.stationKind = 2;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.style.name);
     use(c.style);
-    for (const auto& [flag, sign] : {std::pair{1, 1.0f}, std::pair{0, -1.0f}}) {
-      scene.trackRecord->station.rollPivotFlag = flag;
-      glrec::Recorder::instance().clearCalls();
-      railtest::testStyle().places.renderStation(scene.track, 0.0f);
-      const auto translations = glrec::callsOf(glrec::Recorder::instance().calls(), glrec::Fn::glTranslatef);
-      ASSERT_EQ(translations.size(), 2u) << "one per rolling section";
-      for (const glrec::Call* t : translations) EXPECT_FLOAT_EQ(t->floatArg(1), sign * c.pivot);
-    }
+    expectRollingPivot(c.pivot);
   }
 }
 

@@ -168,6 +168,29 @@ class StyleScene : public ::testing::Test {
   static constexpr float kUnwritten = 777.0f;
   engine::TrackPoint frame{};
 
+  // --- Rolling station
+  // A rolling station on segment 2 of three 60-point segments, its first
+  // section rolled by 30 degrees: the style's station body turns both rolling
+  // sections about a pivot `pivot` above the track with the pivot flag set,
+  // as far below without.
+  void expectRollingPivot(float pivot) {
+    engine::identityMatrix(stationMatrix_);
+    scene.ride.stationMatrix = &stationMatrix_;
+    scene.ride.rollAngles[0] = 30.0f;
+    scene.setSegmentCount(4);
+    for (int s = 1; s < 4; ++s) segment(s, 60, s == 2 ? 1 : 0);
+    scene.trackRecord->stationIndex = 1;  // segment 2
+    scene.trackRecord->station.stationKind = 2;
+    for (const auto& [flag, sign] : {std::pair{1, 1.0f}, std::pair{0, -1.0f}}) {
+      scene.trackRecord->station.rollPivotFlag = flag;
+      glrec::Recorder::instance().clearCalls();
+      railtest::testStyle().places.renderStation(scene.track, 0.0f);
+      const auto translations = glrec::callsOf(glrec::Recorder::instance().calls(), glrec::Fn::glTranslatef);
+      ASSERT_EQ(translations.size(), 2u) << "one per rolling section";
+      for (const glrec::Call* t : translations) EXPECT_FLOAT_EQ(t->floatArg(1), sign * pivot) << "flag " << flag;
+    }
+  }
+
   std::vector<Primitive> drawn() const { return railtest::drawnPrimitives(); }
   std::vector<structuretest::PlacedModel> placedModels() const { return models_.models(drawn()); }
   std::vector<int> markers() const {
@@ -181,6 +204,7 @@ class StyleScene : public ::testing::Test {
 
  private:
   BeginSegment begin_;
+  engine::Matrix4 stationMatrix_{};
 };
 
 // --- Braces and tubes ---------------------------------------------------------
@@ -537,6 +561,15 @@ inline void expectBounds(const std::vector<Primitive>& drawn, double minX, doubl
   EXPECT_NEAR(b.maxX, maxX, eps) << what;
   EXPECT_NEAR(b.minY, minY, eps) << what;
   EXPECT_NEAR(b.maxY, maxY, eps) << what;
+}
+
+// The six trough strips' edges at point 0 for the section (a, b, c, d): the
+// outer wall (0.45, a)-(0.45, b), the ledge (0.45, a)-(0.1, a), the walls
+// (0.1, c)-(0.1, d) and (-0.45, c)-(-0.45, d), the lips (0.1, c)-(-0.05, c)
+// and (-0.325, c)-(-0.45, c).
+inline std::vector<Extents> troughEdges(double a, double b, double c, double d) {
+  return {{0.45, a, 0.45, b}, {0.45, a, 0.1, a},     {0.1, c, 0.1, d},
+          {-0.45, c, -0.45, d}, {0.1, c, -0.05, c}, {-0.325, c, -0.45, c}};
 }
 
 // Trough strips: strip i runs between its two edges (x, y) of `edges[i]` (in
