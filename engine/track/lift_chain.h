@@ -27,6 +27,12 @@ struct ChainStripBlock {
 
 inline constexpr ChainStripBlock kChainStrip{0.075f, 0.0f, -0.425f, 1.0f, 0.45f, TextureRole::Chain};
 
+// A chain strip of the given form at another height.
+constexpr ChainStripBlock chainStripAt(ChainStripBlock form, float y) {
+  form.y = y;
+  return form;
+}
+
 // One trough strip from local P to local Q. The first winding emits Q then P
 // with the normal of (previous P, new Q, previous Q); the second P then Q with
 // the normal of (previous Q, new Q, previous P).

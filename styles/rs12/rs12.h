@@ -41,11 +41,7 @@ inline constexpr engine::TracksideRecipe kDriveWheelsHigh = engine::tracksideRun
 
 // The chain strip at the track point's height; the trough's heights moved
 // (0.25 to -0.2, 0.5 to 0.05, the first strip's lower edge to -0.5).
-inline constexpr engine::ChainStripBlock kChainStrip = [] {
-  engine::ChainStripBlock block = engine::kChainStrip;
-  block.y = 0.0f;
-  return block;
-}();
+inline constexpr engine::ChainStripBlock kChainStrip = engine::chainStripAt(engine::kChainStrip, 0.0f);
 inline constexpr engine::TroughSection kTroughSection{0.45f, 0.1f, -0.45f, -0.05f, -0.325f,
                                                       -0.2f, -0.5f, 0.05f, -0.5f};
 inline constexpr engine::LiftTroughBlock kLiftTroughHigh = engine::troughFromSection(

@@ -3,9 +3,10 @@
 // rs18, rs19) carry the engine's, rs6's and rs15's pieces: chain strips,
 // troughs, tunnels and their shadows, the spine shadow, rails, spiral stairs,
 // rs6's railing and handrails, lift tyres, the rolling pivot, the wheel
-// bodies and wheel assemblies. Each style binds the engine's (or rs6's, rs15's) function with its
-// block here; nothing in the pieces depends on the style. Models are named by
-// role: the style's list loads its own files under the engine's roles.
+// bodies and wheel assemblies. Each style binds the engine's (or rs6's,
+// rs15's) function with its block here; nothing in the pieces depends on the
+// style. Models are named by role: the style's list loads its own files under
+// the engine's roles.
 
 #include "engine/track/handrails.h"
 #include "engine/track/lift_chain.h"
@@ -28,16 +29,12 @@ using engine::TextureRole;
 using engine::Vector3;
 
 // --- Chain strip: the engine's (or rs6's) at another height. ---------------
-constexpr engine::ChainStripBlock chainStripAt(float y) {
-  engine::ChainStripBlock block = engine::kChainStrip;
-  block.y = y;
-  return block;
-}
-inline constexpr engine::ChainStripBlock kChainStripRs7 = chainStripAt(-0.8f);  // rs7, rs10, rs11
+inline constexpr engine::ChainStripBlock kChainStripRs7 =
+    engine::chainStripAt(engine::kChainStrip, -0.8f);  // rs7, rs10, rs11
 // rs16 carries rs6's form (the texture running from -x to +x) at 0.05.
-inline constexpr engine::ChainStripBlock kChainStripRs16 = rs6::chainStripAt(0.05f);
-inline constexpr engine::ChainStripBlock kChainStripRs18 = chainStripAt(-1.8f);
-inline constexpr engine::ChainStripBlock kChainStripRs19 = chainStripAt(0.7f);
+inline constexpr engine::ChainStripBlock kChainStripRs16 = engine::chainStripAt(rs6::kChainStrip, 0.05f);
+inline constexpr engine::ChainStripBlock kChainStripRs18 = engine::chainStripAt(engine::kChainStrip, -1.8f);
+inline constexpr engine::ChainStripBlock kChainStripRs19 = engine::chainStripAt(engine::kChainStrip, 0.7f);
 
 // --- Chain-lift troughs: the engine's section at other heights. ------------
 constexpr engine::TroughSection troughAt(float a, float b, float c, float d) {

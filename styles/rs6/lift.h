@@ -14,13 +14,6 @@ namespace rs6 {
 // The chain strip below the track; its texture runs from -x to +x.
 inline constexpr engine::ChainStripBlock kChainStrip{0.075f, 1.0f, -0.425f, 0.0f, -0.45f, engine::TextureRole::Chain};
 
-// rs6's chain strip at another height (rs8, rs16).
-constexpr engine::ChainStripBlock chainStripAt(float y) {
-  engine::ChainStripBlock block = kChainStrip;
-  block.y = y;
-  return block;
-}
-
 // rs6's trough section: rs5's x values, the heights mirrored.
 inline constexpr engine::TroughSection kTroughSection{0.45f, 0.1f, -0.45f, -0.05f, -0.325f, -0.25f, 0.0f, -0.5f, 0.5f};
 

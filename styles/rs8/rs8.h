@@ -34,7 +34,7 @@ inline constexpr rs3::TracksideSet kTracksideSet = rs3::tracksideSet(rs3::kRs8Tr
 inline constexpr const engine::TracksideRecipe& kLiftWheelsHigh = rs17::carried::kLiftWheelsHighRs16;
 
 // rs6's chain strip and troughs around the chain 0.8 to 1 above the rails.
-inline constexpr engine::ChainStripBlock kChainStrip = rs6::chainStripAt(0.8f);
+inline constexpr engine::ChainStripBlock kChainStrip = engine::chainStripAt(rs6::kChainStrip, 0.8f);
 inline constexpr engine::TroughSection kTroughSection{0.45f, 0.1f, -0.45f, -0.05f, -0.325f, 1.0f, 1.75f, 0.75f, 2.5f};
 inline constexpr engine::LiftTroughBlock kLiftTroughHigh = rs6::liftTroughHigh(kTroughSection, ModelRole::LiftMotorStart);
 inline constexpr engine::LiftTroughBlock kLiftTroughLow = rs6::liftTroughLow(kTroughSection, ModelRole::LiftMotorStart);

@@ -52,11 +52,7 @@ inline constexpr engine::WheelAssemblyFiles kWheelAssemblyFiles{ZR_MODEL_PATH("r
 
 // The chain strip 0.8 below; the trough's heights 0.25 to -1, 0.5 to -0.75,
 // 0 and -0.5 to -1.5.
-inline constexpr engine::ChainStripBlock kChainStrip = [] {
-  engine::ChainStripBlock block = engine::kChainStrip;
-  block.y = -0.8f;
-  return block;
-}();
+inline constexpr engine::ChainStripBlock kChainStrip = engine::chainStripAt(engine::kChainStrip, -0.8f);
 inline constexpr engine::TroughSection kTroughSection{0.45f, 0.1f, -0.45f, -0.05f, -0.325f,
                                                       -1.0f, -1.5f, -0.75f, -1.5f};
 inline constexpr engine::LiftTroughBlock kLiftTroughHigh = engine::troughFromSection(
